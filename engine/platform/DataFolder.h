@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cv {
+
+/// The read-only data folder shipped with the game (languages, pictures, sounds, fonts). Files are read
+/// through SDL_RWops so the same calls also read an Android package's assets.
+/// Paths are relative to the root, use '/' and may not climb out of it.
+class DataFolder {
+public:
+    /// Replaces the root (tests and the command line point it elsewhere).
+    static void SetRoot(std::filesystem::path root);
+    /// By default the folder `data` beside the executable.
+    static const std::filesystem::path& Root();
+
+    /// Root()/relativePath, or an empty path (and a log line) when relativePath is empty, absolute or
+    /// contains a ".." segment.
+    static std::filesystem::path Resolve(std::string_view relativePath);
+    /// The whole file, or nullopt (and a log line) when it is refused, missing or unreadable.
+    static std::optional<std::string> ReadText(std::string_view relativePath);
+
+private:
+    static std::optional<std::filesystem::path>& RootSlot();
+};
+
+}  // namespace cv
