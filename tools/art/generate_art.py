@@ -9,10 +9,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 from blocks import BlockSet  # noqa: E402
 from catalog import Catalog  # noqa: E402
+import characters  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -20,6 +22,7 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 def main():
     cat = Catalog(os.path.join(REPO, "data", "sprites"))
     BlockSet(cat).build()
+    characters.build(cat)
     print(f"{len(cat.rows)} pictures written")
     return cat
 

@@ -101,9 +101,15 @@ class Svg:
         self._next += 1
         return f"{kind}{self._next}"
 
+    @staticmethod
+    def _coord(v, user):
+        # the rasteriser reads bare numbers as pixels even in bounding-box units, so use percentages
+        return v if user or v is None else f"{fmt(float(v) * 100)}%"
+
     def linear(self, stops, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False):
         gid = self._id("l")
         units = "userSpaceOnUse" if user else None
+        x1, y1, x2, y2 = (self._coord(v, user) for v in (x1, y1, x2, y2))
         self.defs.append(
             f'<linearGradient {attrs(id=gid, x1=x1, y1=y1, x2=x2, y2=y2, gradientUnits=units)}>'
             f'{self._stops(stops)}</linearGradient>')
@@ -112,6 +118,7 @@ class Svg:
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
         gid = self._id("r")
         units = "userSpaceOnUse" if user else None
+        cx, cy, r, fx, fy = (self._coord(v, user) for v in (cx, cy, r, fx, fy))
         self.defs.append(
             f'<radialGradient {attrs(id=gid, cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units)}>'
             f'{self._stops(stops)}</radialGradient>')
