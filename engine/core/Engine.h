@@ -1,0 +1,134 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Behaviour.h"
+#include "Contact.h"
+#include "ObjectPool.h"
+#include "PhysicsStepper.h"
+#include "RoutineScheduler.h"
+#include "SceneObject.h"
+#include "TemplateLibrary.h"
+#include "Time.h"
+
+namespace cv {
+
+enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+/// Owns the scene objects and runs the frame: physics steps, first-frame hooks, per-frame hooks,
+/// routines, late hooks, then destruction and a pending scene load. One engine exists at a time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return current_; }
+
+    // --- objects --------------------------------------------------------------------------
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// Marks the object and its subtree destroyed at once (disable and destroy hooks run now,
+    /// handles read empty); memory is freed at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    /// Destroys after this many seconds of game time.
+    void Destroy(SceneObject& object, float delaySeconds);
+
+    /// The first active object with the tag, in creation order.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    /// The first active object with the name, in creation order.
+    SceneObject* FindByName(std::string_view name) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+
+    /// While a build scope is open, Awake and OnEnable wait until the outermost scope closes, so a
+    /// builder can set every designer value first. Scene builders and template copies open one.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // --- templates, pool, scenes --------------------------------------------------------------
+    TemplateLibrary& Templates() { return templates_; }
+    SceneLibrary& Scenes() { return scenes_; }
+    ObjectPool& Pool() { return pool_; }
+    /// A fresh copy of a named template, or nullptr (with a log line) when there is none.
+    SceneObject* Instantiate(std::string_view templateName, Vec2 position, Quat rotation = {},
+                             SceneObject* parent = nullptr);
+    /// Loads the scene at the end of this frame: every object not kept across loads is destroyed,
+    /// then the scene's builder runs. False for an unknown scene.
+    bool LoadScene(std::string_view name);
+    /// Loads at once (start-up, tests).
+    bool LoadSceneNow(std::string_view name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+
+    // --- the frame ----------------------------------------------------------------------------
+    /// Runs one frame of realSeconds of real time (steps 2 to 7 of the frame).
+    void Frame(float realSeconds);
+    TimeState& GetTime() { return time_; }
+    const TimeState& GetTime() const { return time_; }
+    void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
+
+    RoutineScheduler& Routines() { return routines_; }
+
+    /// Delivers a contact hook to every live behaviour of the object.
+    void SendContact(SceneObject& object, ContactKind kind, const Contact2D& contact);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+
+    void Attach(Behaviour& behaviour, uint8_t hookMask);
+    /// Brings a behaviour's Awake/OnEnable/OnDisable state in line with its switches.
+    void Refresh(Behaviour& behaviour);
+    void OnActiveChanged(const std::vector<SceneObject*>& changed);
+    void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
+    void RunStarts();
+    void RunHookList(std::vector<Behaviour*>& list, const char* hook, void (Behaviour::*method)());
+    void RunTimers();
+    void FlushDestroyed();
+    void LoadPendingScene();
+    void DestroyEverything(bool keepKept);
+
+    static inline Engine* current_ = nullptr;
+
+    TimeState time_;
+    double accumulator_ = 0.0;
+    PhysicsStepper* physics_ = nullptr;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    std::vector<Behaviour*> updateList_, fixedList_, lateList_, startQueue_;
+    std::vector<Behaviour*> buildQueue_;
+    int buildDepth_ = 0;
+    bool anyDestroyed_ = false;
+
+    struct DelayedDestroy {
+        double due;
+        Ref<SceneObject> target;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    TemplateLibrary templates_;
+    SceneLibrary scenes_;
+    ObjectPool pool_;
+    RoutineScheduler routines_;
+    std::string activeScene_;
+    std::string pendingScene_;
+};
+
+/// RAII build scope.
+class BuildScope {
+public:
+    explicit BuildScope(Engine& e) : engine_(e) { engine_.BeginBuild(); }
+    ~BuildScope() { engine_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace cv
