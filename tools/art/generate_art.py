@@ -15,6 +15,8 @@ sys.path.insert(0, HERE)
 from blocks import BlockSet  # noqa: E402
 from catalog import Catalog  # noqa: E402
 import characters  # noqa: E402
+import effects  # noqa: E402
+import enemies  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -23,6 +25,8 @@ def main():
     cat = Catalog(os.path.join(REPO, "data", "sprites"))
     BlockSet(cat).build()
     characters.build(cat)
+    enemies.build(cat)
+    effects.build(cat)
     print(f"{len(cat.rows)} pictures written")
     return cat
 
