@@ -17,6 +17,7 @@ from catalog import Catalog  # noqa: E402
 import characters  # noqa: E402
 import effects  # noqa: E402
 import enemies  # noqa: E402
+import ui  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -27,6 +28,7 @@ def main():
     characters.build(cat)
     enemies.build(cat)
     effects.build(cat)
+    ui.build(cat)
     print(f"{len(cat.rows)} pictures written")
     return cat
 
