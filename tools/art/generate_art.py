@@ -17,9 +17,47 @@ from catalog import Catalog  # noqa: E402
 import characters  # noqa: E402
 import effects  # noqa: E402
 import enemies  # noqa: E402
+import planets  # noqa: E402
 import ui  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+INTRO = """# Art index
+
+Every picture the game ships lives in `data/sprites/` as an SVG file, written by
+`tools/art/generate_art.py` (Python 3, standard library only; run `python3 tools/art/generate_art.py`
+from the repository root to rebuild all of them and this page). Edit the generator, not the SVG files.
+
+The files use only what the built-in SVG rasteriser of SDL2_image understands: `<svg>` with `viewBox`,
+`width` and `height` (equal to the viewBox size), `<g>` with transforms, basic shapes, paths and linear or
+radial gradients in `<defs>`. Bounding-box gradients use percentages, because the rasteriser reads bare
+numbers there as pixels. No text, `<use>`, filters, masks, clip paths or style blocks.
+
+Sizes: world pictures are given in world units (one mine block = 1 unit = 128 px of viewBox);
+interface pictures in pixels at the 1920 x 1080 reference screen. The pivot is the centre unless a row
+says otherwise, as a fraction of width and height from the top left.
+
+Notes for use:
+- Blocks tile edge to edge; each kind has its intact picture and its cracked stages
+  (`hittedBlock[0..2]`, or `[0..3]` for the special kinds 12 to 14, the templates named "g1+", "g2+", "g3+").
+  Kind numbers follow the map generator: 0 soil, 1 stone, 2 basalt, +3 gold vein, +6 raspberyl vein,
+  +9 sapphire vein, 12 to 14 geodes, then the bedrock border template.
+- Characters and enemies face right; mirror them to face left.
+- `effects/glow`, `particle_dot`, `particle_spark` and `smoke_puff` are white: tint them per use.
+- Round buttons are a base (`ui/button_round*`) with an icon from `ui/icons/` drawn on top at 64 px.
+- Bar fills are the inner part of `ui/bar_frame`, placed 12 px in from its left and top.
+- Panels and buttons are nine-slice friendly: their borders are uniform.
+"""
+
+
+def write_index(rows, path):
+    lines = [INTRO, "| File | What it is | Intended size | Pivot |", "|---|---|---|---|"]
+    for rel, what, size, pivot in sorted(rows):
+        lines.append(f"| `{rel}` | {what} | {size} | {pivot} |")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def main():
@@ -29,6 +67,8 @@ def main():
     enemies.build(cat)
     effects.build(cat)
     ui.build(cat)
+    planets.build(cat)
+    write_index(cat.rows, os.path.join(REPO, "docs", "art.md"))
     print(f"{len(cat.rows)} pictures written")
     return cat
 
