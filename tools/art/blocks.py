@@ -11,11 +11,11 @@ S = 128
 # Base ground kinds 0..2, from soft to hard.
 BASES = {
     "soil": {"base": "#6e4328", "dark": "#553219", "light": "#85552f", "pebble": "#93714f",
-             "pebble_dark": "#3a2417", "speck": "#a8835c", "style": "round"},
+             "pebble_dark": "#3a2417", "fleck": "#a8835c", "style": "round"},
     "stone": {"base": "#6b6562", "dark": "#555050", "light": "#837c77", "pebble": "#9a928b",
-              "pebble_dark": "#2f2b2b", "speck": "#b5aca3", "style": "angular"},
+              "pebble_dark": "#2f2b2b", "fleck": "#b5aca3", "style": "angular"},
     "basalt": {"base": "#3a3240", "dark": "#2a2330", "light": "#4a4152", "pebble": "#5a5066",
-               "pebble_dark": "#17121c", "speck": "#ff8a3a", "style": "plates"},
+               "pebble_dark": "#17121c", "fleck": "#ff8a3a", "style": "plates"},
 }
 
 ORE_TIERS = [("gold", 3), ("raspberyl", 6), ("sapphire", 9)]
@@ -52,17 +52,17 @@ def ground_texture(svg, kind, seed):
         shape_seed = rng.random()
         for px, py in wrapped(x, y, r + 3):
             pebble(svg, px, py, r, c, random.Random(shape_seed))
-    # specks
+    # flecks
     for _ in range(22):
         x, y = rng.uniform(0, S), rng.uniform(0, S)
         r = rng.uniform(0.8, 2.0)
         if c["style"] == "plates" and rng.random() < 0.5:
             for px, py in wrapped(x, y, 4):
                 svg.circle(px, py, r + 2.5, fill="#ff6a1a", opacity=0.16)
-                svg.circle(px, py, r * 0.8, fill=c["speck"], opacity=0.9)
+                svg.circle(px, py, r * 0.8, fill=c["fleck"], opacity=0.9)
         else:
             for px, py in wrapped(x, y, 3):
-                svg.circle(px, py, r, fill=c["speck"] if rng.random() < 0.6 else c["pebble_dark"], opacity=0.7)
+                svg.circle(px, py, r, fill=c["fleck"] if rng.random() < 0.6 else c["pebble_dark"], opacity=0.7)
 
 
 def plate_seams(svg, c, rng):
@@ -136,7 +136,7 @@ def gem_vein(svg, gem, seed):
 
 
 def geode(svg, gem, seed):
-    """Special blocks: a polished obsidian shell around a big glowing crystal druse."""
+    """Rare blocks: a polished obsidian shell around a big glowing crystal druse."""
     g = GEMS[gem]
     rng = random.Random(seed)
     svg.rect(0, 0, S, S, fill="#1f1822")
@@ -270,7 +270,7 @@ class BlockSet:
                                kind=f"kind {i + tier_add}: {kind} with {gem} vein")
         for name, gem, kind in GEODES:
             self._variants(name, lambda s, g=gem: geode(s, g, 900 + kind), 4, 700 + kind,
-                           glow=GEMS[gem]["light"], kind=f"kind {kind}: special (named g{kind - 11}+)")
+                           glow=GEMS[gem]["light"], kind=f"kind {kind}: rare geode (named g{kind - 11}+)")
         svg = Svg(S, S)
         bedrock(svg)
         self.cat.add(svg, "blocks/bedrock.svg", "border block, indestructible (objects[15])", "1 x 1 unit")

@@ -40,7 +40,7 @@ says otherwise, as a fraction of width and height from the top left.
 
 Notes for use:
 - Blocks tile edge to edge; each kind has its intact picture and its cracked stages
-  (`hittedBlock[0..2]`, or `[0..3]` for the special kinds 12 to 14, the templates named "g1+", "g2+", "g3+").
+  (`hittedBlock[0..2]`, or `[0..3]` for the rare kinds 12 to 14, the templates named "g1+", "g2+", "g3+").
   Kind numbers follow the map generator: 0 soil, 1 stone, 2 basalt, +3 gold vein, +6 raspberyl vein,
   +9 sapphire vein, 12 to 14 geodes, then the bedrock border template.
 - Characters and enemies face right; mirror them to face left.
