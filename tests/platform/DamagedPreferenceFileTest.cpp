@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/PreferenceStore.h"
 
 namespace cv {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace cv {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/PreferenceStore.h"
 
 namespace cv {

@@ -1,0 +1,73 @@
+#include "DB.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "VeskCache/System/ConvertExt.h"
+#include "core/Engine.h"
+#include "platform/Prefs.h"
+
+namespace DataBase {
+namespace {
+using QRV::Global::System::ConvertExt;
+
+std::string UpgradeKey(int index) { return "IsUpgradeReached" + std::to_string(index); }
+
+void CheckUpgradeIndex(int index) {
+    if (index < 0 || index > 2) throw std::out_of_range("upgrade index " + std::to_string(index) + " is not 0, 1 or 2");
+}
+}  // namespace
+
+void DB::Awake() {
+    if (Access) {
+        // The menu was opened again: the first store stays, this one leaves without a trace.
+        GetEngine().Destroy(Owner());
+        return;
+    }
+    Access = this;
+    _maxSurviveDays = cv::Prefs::GetInt("MaxSurviveDays", 0);
+    _graphicsQuality = cv::Prefs::GetInt("GraphicsQuality", HighGraphicsQuality);
+    _isMusicOn = ConvertExt::ToBool(cv::Prefs::GetInt("MusicState", 1));
+    _isSFXOn = ConvertExt::ToBool(cv::Prefs::GetInt("SFXState", 1));
+    _isBruhModeOn = ConvertExt::ToBool(cv::Prefs::GetInt("BruhMode", 0));
+    for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, ConvertExt::ToBool(cv::Prefs::GetInt(UpgradeKey(i), 0)));
+    Owner().KeepAcrossLoads();
+}
+
+void DB::SetGraphicsQuality(int value) {
+    if (value != _graphicsQuality) cv::Prefs::SetInt("GraphicsQuality", value);
+    _graphicsQuality = value;
+}
+
+void DB::SetMaxSurviveDays(int value) {
+    if (value != _maxSurviveDays) cv::Prefs::SetInt("MaxSurviveDays", value);
+    _maxSurviveDays = value;
+}
+
+void DB::SetIsMusicOn(bool value) {
+    _isMusicOn = value;
+    cv::Prefs::SetInt("MusicState", ConvertExt::ToInt(value));
+}
+
+void DB::SetIsSFXOn(bool value) {
+    _isSFXOn = value;
+    cv::Prefs::SetInt("SFXState", ConvertExt::ToInt(value));
+}
+
+void DB::SetIsBruhModeOn(bool value) {
+    _isBruhModeOn = value;
+    cv::Prefs::SetInt("BruhMode", ConvertExt::ToInt(value));
+}
+
+void DB::SetUpgradeReachedStatus(int index, bool value) {
+    CheckUpgradeIndex(index);
+    _isUpgradeReached[index] = value;
+    cv::Prefs::SetInt(UpgradeKey(index), ConvertExt::ToInt(value));
+}
+
+bool DB::GetUpgradeReachedStatus(int index) const {
+    CheckUpgradeIndex(index);
+    return _isUpgradeReached[index];
+}
+
+}  // namespace DataBase

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+
+#include "GameData.h"
+#include "core/Behaviour.h"
+#include "core/Ref.h"
+
+namespace DataBase {
+
+/// The one place where progress and settings live while the game runs, and the only reader and
+/// writer of them in the preference store. Created by the menu scene and kept across scene loads.
+class DB : public cv::Behaviour {
+public:
+    static constexpr int HighGraphicsQuality = 2;
+    static constexpr int MediumGraphicsQuality = 1;
+    static constexpr int LowGraphicsQuality = 0;
+
+    /// The live store.
+    static inline cv::Ref<DB> Access;
+
+    explicit DB(GameData* gameData = nullptr) : gameData(gameData) {}
+
+    void Awake() override;
+
+    int GraphicsQuality() const { return _graphicsQuality; }
+    void SetGraphicsQuality(int value);
+    int MaxSurviveDays() const { return _maxSurviveDays; }
+    /// The caller passes the maximum; the old best is not compared.
+    void SetMaxSurviveDays(int value);
+    bool IsMusicOn() const { return _isMusicOn; }
+    void SetIsMusicOn(bool value);
+    bool IsSFXOn() const { return _isSFXOn; }
+    void SetIsSFXOn(bool value);
+    bool IsBruhModeOn() const { return _isBruhModeOn; }
+    void SetIsBruhModeOn(bool value);
+    void SetUpgradeReachedStatus(int index, bool value);
+    bool GetUpgradeReachedStatus(int index) const;
+
+    /// The landing-choices asset, set in the scene.
+    GameData* gameData = nullptr;
+
+private:
+    int _graphicsQuality = HighGraphicsQuality;
+    int _maxSurviveDays = 0;
+    bool _isMusicOn = true;
+    bool _isSFXOn = true;
+    bool _isBruhModeOn = false;
+    std::array<bool, 3> _isUpgradeReached{};
+};
+
+}  // namespace DataBase

@@ -1,0 +1,83 @@
+#include "VeskCacheCore.h"
+
+#include <algorithm>
+
+namespace QRV::Global::Cache {
+namespace {
+
+template <class T>
+void RemoveFirst(std::vector<VeskCacheCore::Entry<T>>& list, T* system) {
+    auto it = std::find_if(list.begin(), list.end(), [system](const auto& e) { return e.system == system; });
+    if (it != list.end()) list.erase(it);
+}
+
+template <class T>
+void Pass(const std::vector<VeskCacheCore::Entry<T>>& list, const int& count, void (T::*work)(), cv::Event<>& after) {
+    // `count` is re-read at every step: work may add or remove systems.
+    for (int index = 0; index < count; ++index) {
+        if (*list[index].active) (list[index].system->*work)();
+    }
+    if (after.HasListeners()) after.Invoke();
+}
+
+}  // namespace
+
+VeskCacheCore::AllLists::AllLists() {
+    run.reserve(256);
+    fixedRun.reserve(64);
+    lateRun.reserve(64);
+}
+
+VeskCacheCore::AllLists& VeskCacheCore::Lists() {
+    static AllLists lists;
+    return lists;
+}
+
+void VeskCacheCore::AddSystem(IVeskCached* system) {
+    AllLists& l = Lists();
+    const bool* flag = system->ActiveFlag();
+    if (auto* r = dynamic_cast<IVeskRun*>(system)) l.run.push_back({r, flag});
+    if (auto* f = dynamic_cast<IVeskFixedRun*>(system)) l.fixedRun.push_back({f, flag});
+    if (auto* late = dynamic_cast<IVeskLateRun*>(system)) l.lateRun.push_back({late, flag});
+    UpdateCounts();
+}
+
+void VeskCacheCore::RemoveSystem(IVeskCached* system) {
+    AllLists& l = Lists();
+    if (auto* r = dynamic_cast<IVeskRun*>(system)) RemoveFirst(l.run, r);
+    if (auto* f = dynamic_cast<IVeskFixedRun*>(system)) RemoveFirst(l.fixedRun, f);
+    if (auto* late = dynamic_cast<IVeskLateRun*>(system)) RemoveFirst(l.lateRun, late);
+    UpdateCounts();
+}
+
+void VeskCacheCore::Forget(const bool* activeFlag) {
+    AllLists& l = Lists();
+    auto erase = [activeFlag](auto& list) {
+        std::erase_if(list, [activeFlag](const auto& e) { return e.active == activeFlag; });
+    };
+    erase(l.run);
+    erase(l.fixedRun);
+    erase(l.lateRun);
+    UpdateCounts();
+}
+
+void VeskCacheCore::Run() { Pass(Lists().run, runCount, &IVeskRun::Run, OnRun); }
+void VeskCacheCore::FixedRun() { Pass(Lists().fixedRun, fixedRunCount, &IVeskFixedRun::FixedRun, OnFixedRun); }
+void VeskCacheCore::LateRun() { Pass(Lists().lateRun, lateRunCount, &IVeskLateRun::LateRun, OnLateRun); }
+
+void VeskCacheCore::Reset() {
+    AllLists& l = Lists();
+    l.run.clear();
+    l.fixedRun.clear();
+    l.lateRun.clear();
+    UpdateCounts();
+}
+
+void VeskCacheCore::UpdateCounts() {
+    const AllLists& l = Lists();
+    runCount = static_cast<int>(l.run.size());
+    fixedRunCount = static_cast<int>(l.fixedRun.size());
+    lateRunCount = static_cast<int>(l.lateRun.size());
+}
+
+}  // namespace QRV::Global::Cache

@@ -1,0 +1,14 @@
+#include "GameScene.h"
+
+#include "Scenes.h"
+#include "VeskCache/VeskCache/VeskCacheEntry.h"
+#include "core/Engine.h"
+
+namespace scenes {
+
+void BuildGameScene(cv::Engine& engine) {
+    EnsureStore(engine);
+    engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();
+}
+
+}  // namespace scenes
