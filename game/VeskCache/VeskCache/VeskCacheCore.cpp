@@ -11,11 +11,11 @@ void RemoveFirst(std::vector<VeskCacheCore::Entry<T>>& list, T* system) {
     if (it != list.end()) list.erase(it);
 }
 
-template <class T>
-void Pass(const std::vector<VeskCacheCore::Entry<T>>& list, const int& count, void (T::*work)(), cv::Event<>& after) {
+template <class T, class Work>
+void Pass(const std::vector<VeskCacheCore::Entry<T>>& list, const int& count, Work work, cv::Event<>& after) {
     // `count` is re-read at every step: work may add or remove systems.
     for (int index = 0; index < count; ++index) {
-        if (*list[index].active) (list[index].system->*work)();
+        if (*list[index].active) work(list[index].system);
     }
     if (after.HasListeners()) after.Invoke();
 }
@@ -61,9 +61,15 @@ void VeskCacheCore::Forget(const bool* activeFlag) {
     UpdateCounts();
 }
 
-void VeskCacheCore::Run() { Pass(Lists().run, runCount, &IVeskRun::Run, OnRun); }
-void VeskCacheCore::FixedRun() { Pass(Lists().fixedRun, fixedRunCount, &IVeskFixedRun::FixedRun, OnFixedRun); }
-void VeskCacheCore::LateRun() { Pass(Lists().lateRun, lateRunCount, &IVeskLateRun::LateRun, OnLateRun); }
+void VeskCacheCore::Run() {
+    Pass(Lists().run, runCount, [](IVeskRun* s) { s->Run(); }, OnRun);
+}
+void VeskCacheCore::FixedRun() {
+    Pass(Lists().fixedRun, fixedRunCount, [](IVeskFixedRun* s) { s->FixedRun(); }, OnFixedRun);
+}
+void VeskCacheCore::LateRun() {
+    Pass(Lists().lateRun, lateRunCount, [](IVeskLateRun* s) { s->LateRun(); }, OnLateRun);
+}
 
 void VeskCacheCore::Reset() {
     AllLists& l = Lists();

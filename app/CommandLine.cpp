@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T min) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= min;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: cindervault [options]\n"
+           "  --headless        run without a window, each frame 1/60 s of simulated time\n"
+           "  --frames N        stop after N frames\n"
+           "  --scene NAME      start in the scene NAME (Menu or Game)\n"
+           "  --seed N          seed the random source (same seed, same game)\n"
+           "  --prefs DIR       keep the saved progress and settings in DIR\n"
+           "  --data DIR        read the game's data files from DIR\n"
+           "  --report          print a JSON summary of the run as the last line\n"
+           "  --help            show this text\n"
+           "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    using Flag = std::function<void()>;
+    using Valued = std::function<bool(const std::string&)>;
+    const std::map<std::string, Flag> flags = {
+        {"--headless", [&] { o.headless = true; }},
+        {"--report", [&] { o.report = true; }},
+        {"--help", [&] { o.help = true; }},
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber<int64_t>(v, n, 0) && (o.frames = n, true); }},
+        {"--scene", [&](const std::string& v) { return !v.empty() && (o.scene = v, true); }},
+        {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber<uint32_t>(v, n, 0) && (o.seed = n, true); }},
+        {"--prefs", [&](const std::string& v) { return !v.empty() && (o.prefsDir = v, true); }},
+        {"--data", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            f->second();
+            continue;
+        }
+        auto v = valued.find(arg);
+        if (v == valued.end()) {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+        if (i + 1 >= args.size()) {
+            result.error = arg + " needs a value";
+            return result;
+        }
+        const std::string& value = args[++i];
+        if (!v->second(value)) {
+            result.error = "bad value '" + value + "' for " + arg;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

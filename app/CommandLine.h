@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the player or a test asked for on the command line.
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::string scene = "Game";
+    std::optional<uint32_t> seed;
+    std::optional<std::filesystem::path> prefsDir;
+    std::optional<std::filesystem::path> dataDir;
+    bool report = false;
+    bool help = false;
+};
+
+/// The result of reading the arguments: options, or the reason they were refused.
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments are good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "cindervault: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", app::Usage().c_str());
+        return 0;
+    }
+    app::Application application(std::move(parsed.options));
+    return application.Run();
+}
