@@ -170,6 +170,23 @@ TEST_F(VeskCacheTest, DrivenComponentDestroyedAloneLeavesTheLists) {
     Step();
 }
 
+TEST_F(VeskCacheTest, PooledCopyInitialisesOnceAndSleepsWhileIdle) {
+    engine.Templates().Register("Coin", [this](cv::Engine& e) -> SceneObject& {
+        SceneObject& o = e.CreateObject("Coin");
+        o.AddComponent<Worker>(&journal, "coin");
+        o.AddComponent<VeskCacheInstallMachine>();
+        return o;
+    });
+    SceneObject* coin = engine.Pool().Spawn("Coin", {});
+    engine.Pool().Despawn(*coin);
+    Step();
+    EXPECT_EQ(engine.Pool().Spawn("Coin", {}), coin);
+    Step();
+    EXPECT_EQ(Count("coin:Init"), 1);
+    EXPECT_EQ(Count("coin:Run"), 1) << "an idle copy stays registered but is skipped";
+    EXPECT_EQ(VeskCacheCore::RunCount(), 1);
+}
+
 TEST(VeskCacheHelpers, ConversionsAndComparisons) {
     using QRV::Global::System::ConvertExt;
     using QRV::Global::System::SimpleExt;
