@@ -62,6 +62,11 @@ public:
     /// Limits drawing to a screen rectangle; nullopt lifts the limit.
     virtual void SetClip(std::optional<RectF> rect) = 0;
 
+    /// A texture that can be drawn into (the light map), or nullptr when the backend cannot.
+    virtual std::shared_ptr<Texture> CreateRenderTarget(int /*width*/, int /*height*/) { return nullptr; }
+    /// Sends drawing to a texture made by CreateRenderTarget, or back to the screen with nullptr.
+    virtual void SetRenderTarget(Texture* /*target*/) {}
+
     virtual void Present() = 0;
     /// Writes the frame drawn so far as a PNG file.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Renderer.h"
+
+namespace cv {
+
+/// Pictures by data path and pixel size. Vector pictures are rasterised at a size rounded up to a
+/// few buckets, so a zooming camera reuses textures instead of rasterising every frame. A picture
+/// that cannot be loaded is reported once and then answered with nullptr.
+class PictureCache {
+public:
+    /// Loads `dataPath` at the given size (0 = the picture's own size along that axis).
+    using Loader = std::function<std::shared_ptr<Texture>(const std::string& dataPath, int width, int height)>;
+
+    explicit PictureCache(Loader loader) : loader_(std::move(loader)) {}
+
+    std::shared_ptr<Texture> Get(std::string_view dataPath, int pixelWidth, int pixelHeight);
+    /// The rasterising size for a wanted size in pixels: 16, 24, 32, 48, 64, ... up to 2048.
+    static int Bucket(int pixels);
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    Loader loader_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> entries_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace cv

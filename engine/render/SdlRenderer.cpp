@@ -1,0 +1,192 @@
+#include "render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Log.h"
+#include "platform/DataFolder.h"
+#include "render/SdlTexture.h"
+
+namespace cv {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* HandleOf(const Texture& texture) { return static_cast<const SdlTexture&>(texture).Handle(); }
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && std::string_view(s).substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }) {}
+
+SdlRenderer::~SdlRenderer() {
+    alive_.reset();  // textures still held elsewhere must not touch the renderer SDL frees below
+    SDL_DestroyRenderer(renderer_);
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_));
+}
+
+std::shared_ptr<Texture> SdlRenderer::Picture(std::string_view dataPath, int pixelWidth, int pixelHeight) {
+    return pictures_.Get(dataPath, pixelWidth, pixelHeight);
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height) {
+    const std::filesystem::path file = DataFolder::Resolve(dataPath);
+    if (file.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = EndsWith(dataPath, ".svg") ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!surface) {
+        Log::Error("picture \"" + dataPath + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = Wrap(SDL_CreateTextureFromSurface(renderer_, surface));
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+    return Wrap(texture);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateRenderTarget(int width, int height) {
+    return Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+}
+
+void SdlRenderer::SetRenderTarget(Texture* target) {
+    SDL_SetRenderTarget(renderer_, target ? HandleOf(*target) : nullptr);
+}
+
+void SdlRenderer::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint, BlendMode blend) {
+    SDL_Texture* handle = HandleOf(texture);
+    SDL_SetTextureBlendMode(handle, ToSdl(blend));
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                         corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+    if (!upright) {
+        DrawQuadGeometry(texture, corners, uv, tint);
+        return;
+    }
+    // Unrotated quads (every block of the mine) take the plain copy, the fastest path in software.
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(handle, c.a);
+    const float w = static_cast<float>(texture.Width());
+    const float h = static_cast<float>(texture.Height());
+    const SDL_Rect source{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
+                          std::max(1, static_cast<int>(std::lround(uv.w * w))),
+                          std::max(1, static_cast<int>(std::lround(uv.h * h)))};
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[3].y);
+    const SDL_FRect dest{left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+    int flip = SDL_FLIP_NONE;
+    if (corners[1].x < corners[0].x) flip |= SDL_FLIP_HORIZONTAL;
+    if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint) {
+    SDL_Texture* handle = HandleOf(texture);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);  // the tint travels in the vertex colours
+    SDL_SetTextureAlphaMod(handle, 255);
+    const SDL_Color c = ToSdl(tint);
+    const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, uvs[i]};
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, handle, v, 4, Indices, 6);
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
+    if (count < 3) return;
+    SDL_Texture* handle = texture ? HandleOf(*texture) : nullptr;
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, ToSdl(blend));
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    }
+    scratch_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[static_cast<std::size_t>(i)] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, handle, scratch_.data(), count - count % 3, nullptr, 0);
+}
+
+void SdlRenderer::FillRect(RectF rect, Color color, BlendMode blend) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::SetClip(std::optional<RectF> rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x = static_cast<int>(std::floor(rect->x));
+    const int y = static_cast<int>(std::floor(rect->y));
+    const SDL_Rect r{x, y, static_cast<int>(std::ceil(rect->x + rect->w)) - x,
+                     static_cast<int>(std::ceil(rect->y + rect->h)) - y};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderer::SetVsync(bool on) { return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0; }
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!ok) Log::Error("screenshot \"" + file.string() + "\" failed: " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace cv

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "PictureCache.h"
+#include "Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+struct SDL_Texture;
+
+namespace cv {
+
+/// The SDL2 backend of Renderer. It owns the SDL renderer it is given; the window or surface it
+/// draws to must outlive it. The same code draws to a window and, headless, to a software surface.
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Vec2 OutputSize() const override;
+    std::shared_ptr<Texture> Picture(std::string_view dataPath, int pixelWidth = 0, int pixelHeight = 0) override;
+    std::shared_ptr<Texture> TextureFromPixels(int width, int height, const void* rgba, int pitch) override;
+
+    void Clear(Color color) override;
+    void DrawQuad(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint,
+                  BlendMode blend = BlendMode::Alpha) override;
+    void DrawTriangles(const Texture* texture, const Vertex* vertices, int count,
+                       BlendMode blend = BlendMode::Alpha) override;
+    void FillRect(RectF rect, Color color, BlendMode blend = BlendMode::Alpha) override;
+    void SetClip(std::optional<RectF> rect) override;
+
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
+    void SetRenderTarget(Texture* target) override;
+
+    void Present() override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    SDL_Renderer* Handle() const { return renderer_; }
+    const PictureCache& Pictures() const { return pictures_; }
+    /// Turns waiting for the display's refresh on or off.
+    bool SetVsync(bool on);
+
+private:
+    std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height);
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture);
+    void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures free themselves only while set
+    PictureCache pictures_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace cv

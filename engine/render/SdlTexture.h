@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "Renderer.h"
+
+struct SDL_Texture;
+
+namespace cv {
+
+/// An SDL texture owned by one SdlRenderer. It frees itself only while that renderer still lives:
+/// SDL frees every texture with its renderer, and components may hold pictures longer.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device);
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    SDL_Texture* Handle() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+    std::weak_ptr<void> device_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace cv
