@@ -1,0 +1,160 @@
+#include "BoxCollider2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_common.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "PhysicsHandle.h"
+#include "PhysicsWorld.h"
+#include "RigidBody2D.h"
+#include "core/SceneObject.h"
+
+namespace cv {
+
+namespace {
+float Radians(Quat q) { return q.Degrees() * Deg2Rad; }
+}  // namespace
+
+RigidBody2D* BoxCollider2D::AttachedBody() const { return body_.Get(); }
+
+void BoxCollider2D::SetSize(Vec2 size) {
+    size_ = size;
+    if (fixture_) Reattach(*PhysicsWorld::Current());
+}
+
+void BoxCollider2D::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    if (fixture_) Reattach(*PhysicsWorld::Current());
+}
+
+void BoxCollider2D::SetTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (fixture_) Reattach(*PhysicsWorld::Current());
+}
+
+void BoxCollider2D::SetFriction(float friction) {
+    friction_ = friction;
+    if (fixture_) fixture_->SetFriction(friction);
+}
+
+void BoxCollider2D::SetBounciness(float bounciness) {
+    bounciness_ = bounciness;
+    if (fixture_) fixture_->SetRestitution(bounciness);
+}
+
+void BoxCollider2D::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->QueueCollider(*this);
+}
+
+void BoxCollider2D::OnDisable() {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return;
+    world->Unqueue(*this);
+    Detach(*world);
+}
+
+RigidBody2D* BoxCollider2D::FindBody() const {
+    for (SceneObject* o = &Owner(); o; o = o->Parent())
+        if (auto* body = o->GetComponent<RigidBody2D>(); body && body->InWorld()) return body;
+    return nullptr;
+}
+
+void BoxCollider2D::Attach(PhysicsWorld& world) {
+    const Transform& t = GetTransform();
+    const Vec2 position = t.Position();
+    const Quat rotation = t.Rotation();
+
+    RigidBody2D* body = FindBody();
+    b2Body* target = nullptr;
+    Vec2 bodyPosition = position;
+    Quat bodyRotation = rotation;
+    if (body) {
+        target = body->body_;
+        bodyPosition = body->GetTransform().Position();
+        bodyRotation = body->GetTransform().Rotation();
+    } else {
+        // One static body per collider, so moving one block by code moves only its own body.
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = {position.x, position.y};
+        def.angle = Radians(rotation);
+        staticBody_ = world.Box2D().CreateBody(&def);
+        target = staticBody_;
+        staticPosition_ = position;
+        staticRotation_ = rotation;
+        world.AddStaticCollider(*this);
+    }
+
+    // The box in the frame of the body it sits on.
+    const Vec2 scale = t.LossyScale();
+    const Vec2 centre = bodyRotation.Inverse().Rotate(t.TransformPoint(offset_) - bodyPosition);
+    const float halfWidth = std::max(std::abs(size_.x * scale.x) * 0.5f, b2_linearSlop);
+    const float halfHeight = std::max(std::abs(size_.y * scale.y) * 0.5f, b2_linearSlop);
+    b2PolygonShape box;
+    box.SetAsBox(halfWidth, halfHeight, {centre.x, centre.y}, Radians(bodyRotation.Inverse() * rotation));
+
+    b2FixtureDef def;
+    def.shape = &box;
+    def.density = 1.0f;
+    def.friction = friction_;
+    def.restitution = bounciness_;
+    def.isSensor = trigger_;
+    def.userData.pointer = physics::Pack(Id());
+    fixture_ = target->CreateFixture(&def);
+    body_ = body;
+    if (body) body->MarkMassDirty();
+}
+
+void BoxCollider2D::Detach(PhysicsWorld& world) {
+    if (!fixture_) return;
+    world.Tracker().EndAllOf(*this);
+    b2Fixture* fixture = std::exchange(fixture_, nullptr);
+    if (staticBody_) {
+        world.RemoveStaticCollider(*this);
+        world.Box2D().DestroyBody(std::exchange(staticBody_, nullptr));
+    } else {
+        fixture->GetBody()->DestroyFixture(fixture);
+        if (RigidBody2D* body = body_.Get()) body->MarkMassDirty();
+    }
+    body_.Reset();
+}
+
+void BoxCollider2D::Reattach(PhysicsWorld& world) {
+    Detach(world);
+    world.QueueCollider(*this);
+}
+
+void BoxCollider2D::OnFixtureLost(b2Fixture* fixture) {
+    if (fixture != fixture_) return;  // our own Detach already let go of it
+    PhysicsWorld* world = PhysicsWorld::Current();
+    world->Tracker().EndAllOf(*this);
+    fixture_ = nullptr;
+    body_.Reset();
+    // Still switched on: enter again at the next step, on another body or in the static world.
+    if (IsActiveAndEnabled()) world->QueueCollider(*this);
+}
+
+void BoxCollider2D::FollowTransform() {
+    const Transform& t = GetTransform();
+    const Vec2 position = t.Position();
+    const Quat rotation = t.Rotation();
+    if (position == staticPosition_ && rotation == staticRotation_) return;
+    staticBody_->SetTransform({position.x, position.y}, Radians(rotation));
+    staticPosition_ = position;
+    staticRotation_ = rotation;
+}
+
+void BoxCollider2D::ForgetWorld() {
+    fixture_ = nullptr;
+    staticBody_ = nullptr;
+    body_.Reset();
+    queued_ = false;
+}
+
+}  // namespace cv

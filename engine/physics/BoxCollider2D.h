@@ -1,0 +1,74 @@
+#pragma once
+#include "core/Behaviour.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace cv {
+
+class PhysicsWorld;
+class RigidBody2D;
+namespace physics {
+class DestructionRelay;
+}
+
+/// A box-shaped Box2D fixture on the nearest rigid body of its object or a parent; without one it
+/// belongs to the static world and follows its transform when code moves it. Only while switched on
+/// (enabled on an active object) does it exist in the Box2D world: it enters at the next physics step
+/// and leaves at once when switched off, ending its contacts. A trigger reports overlaps and does not
+/// push. Size and offset are in the object's local units (scaled by the object's scale).
+class BoxCollider2D : public Behaviour {
+public:
+    Vec2 Size() const { return size_; }
+    void SetSize(Vec2 size);
+    Vec2 Offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger);
+    float Friction() const { return friction_; }
+    void SetFriction(float friction);
+    /// 0 stops dead, 1 bounces back at full speed.
+    float Bounciness() const { return bounciness_; }
+    void SetBounciness(float bounciness);
+
+    /// The rigid body this collider moves with; nullptr in the static world or outside the world.
+    RigidBody2D* AttachedBody() const;
+    bool InWorld() const { return fixture_ != nullptr; }
+
+    /// Asks to enter the world at the next physics step.
+    void OnEnable() override;
+    /// Leaves the world; the other sides of its overlaps get their end events.
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class RigidBody2D;
+    friend class physics::DestructionRelay;
+
+    void Attach(PhysicsWorld& world);
+    void Detach(PhysicsWorld& world);
+    /// Leaves the world and queues to enter again, with new settings or on another body.
+    void Reattach(PhysicsWorld& world);
+    void FollowTransform();
+    /// Box2D destroyed the fixture with its body.
+    void OnFixtureLost(b2Fixture* fixture);
+    void ForgetWorld();
+    RigidBody2D* FindBody() const;
+
+    Vec2 size_{1.0f, 1.0f};
+    Vec2 offset_;
+    bool trigger_ = false;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
+
+    b2Fixture* fixture_ = nullptr;     // owned by the Box2D world
+    b2Body* staticBody_ = nullptr;     // ours, in the static world only
+    Ref<RigidBody2D> body_;
+    bool queued_ = false;              // waits in the world's queue
+    Vec2 staticPosition_;
+    Quat staticRotation_;
+};
+
+}  // namespace cv
