@@ -1,0 +1,99 @@
+#include "audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "platform/DataFolder.h"
+
+namespace cv {
+namespace {
+
+struct WavBuffer {
+    ~WavBuffer() { SDL_FreeWAV(data); }
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+};
+
+/// SDL reads every WAV flavour (8/16/32-bit, float, ADPCM); it is converted here to 16-bit samples
+/// with the file's own rate, and mono kept mono, anything wider folded to stereo.
+std::shared_ptr<const AudioClip> DecodeWav(std::string name, std::string_view bytes, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    WavBuffer wav;
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &wav.data, &wav.length)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const int channels = spec.channels == 1 ? 1 : 2;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(wav.length) * std::max(1, cvt.len_mult));
+    std::memcpy(buffer.data(), wav.data, wav.length);
+    std::size_t converted = wav.length;
+    if (cvt.needed) {
+        cvt.buf = buffer.data();
+        cvt.len = static_cast<int>(wav.length);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        converted = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    // A truncated last frame is dropped rather than refusing the whole file.
+    const std::size_t frameBytes = sizeof(int16_t) * static_cast<std::size_t>(channels);
+    std::vector<int16_t> samples((converted / frameBytes) * static_cast<std::size_t>(channels));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
+    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, spec.freq);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {
+    if (channels_ != 1 && channels_ != 2)
+        throw std::invalid_argument("AudioClip '" + name_ + "': " + std::to_string(channels_) + " channels");
+    if (sampleRate_ <= 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate_));
+    if (samples_.size() % static_cast<std::size_t>(channels_) != 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': samples do not fill whole frames");
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
+                                                      int channels, int sampleRate) {
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
+        return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
+    return std::make_shared<const AudioClip>(std::move(name), std::move(pcm), channels, sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
+    std::string error;
+    auto clip = DecodeWav(name, bytes, error);
+    if (!clip) Log::Error("AudioClip: '" + name + "' is not a readable WAV file: " + error);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view dataPath) {
+    const std::filesystem::path file = DataFolder::Resolve(dataPath);
+    if (file.empty()) return nullptr;
+    // Keyed by the resolved file, so a moved data folder is not served stale clips. Failures are
+    // kept as well: a missing sound is reported once, not at every shot.
+    static std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> cache;
+    if (auto found = cache.find(file); found != cache.end()) return found->second;
+    const auto bytes = DataFolder::ReadText(dataPath);  // logs its own line when the file is missing
+    auto clip = bytes ? FromWav(std::string(dataPath), *bytes) : nullptr;
+    cache.emplace(file, clip);
+    return clip;
+}
+
+}  // namespace cv
