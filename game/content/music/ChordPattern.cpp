@@ -1,5 +1,6 @@
 #include "content/music/ChordPattern.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,10 +9,7 @@
 namespace cv::content {
 namespace {
 
-int placeAtOrAbove(int pitchClass, int lowestMidi) {
-    int midi = lowestMidi + ((pitchClass - lowestMidi) % 12 + 12) % 12;
-    return midi;
-}
+int placeAtOrAbove(int pitchClass, int lowestMidi) { return lowestMidi + ((pitchClass - lowestMidi) % 12 + 12) % 12; }
 
 }  // namespace
 
@@ -40,22 +38,17 @@ ChordPattern ChordPattern::parse(std::string_view text) {
 }
 
 int ChordPattern::pitchOf(const Step& step, const Chord& chord, bool fromBass, int lowestMidi) {
-    const int size = static_cast<int>(chord.intervals.size());
-    const int wraps = step.index / size;
-    const int tone = step.index % size;
-    int midi = 0;
-    if (fromBass && tone == 0) {
-        midi = placeAtOrAbove(chord.bass, lowestMidi);
-    } else {
-        int base = fromBass ? placeAtOrAbove(chord.bass, lowestMidi) : lowestMidi;
-        midi = placeAtOrAbove(chord.root + chord.intervals[tone], base);
-        if (!fromBass && tone > 0) {
-            // Keep the tones above the root so an arpeggio climbs.
-            int root = placeAtOrAbove(chord.root, lowestMidi);
-            while (midi <= root) midi += 12;
-        }
+    // The chord's pitch classes in rising order from the starting tone (the bass note or the root).
+    const int first = fromBass ? chord.bass : chord.root;
+    auto above = [first](int pitchClass) { return ((pitchClass - first) % 12 + 12) % 12; };
+    std::vector<int> offsets{0};
+    for (int interval : chord.intervals) {
+        int offset = above(chord.root + interval);
+        if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end()) offsets.push_back(offset);
     }
-    return midi + 12 * (wraps + step.octaveShift);
+    std::sort(offsets.begin(), offsets.end());
+    const int size = static_cast<int>(offsets.size());
+    return placeAtOrAbove(first, lowestMidi) + offsets[step.index % size] + 12 * (step.index / size + step.octaveShift);
 }
 
 }  // namespace cv::content

@@ -7,8 +7,9 @@
 namespace cv::content {
 
 /// A rhythm over the tones of whatever chord is playing, e.g. a bass line "0:1 0:.5 2:.5 0+:1 2:1"
-/// or an arpeggio "0:.5 1 2 1+ 2 1". Index 0 is the lowest tone (the bass note for a bass line);
-/// indexes past the chord's size wrap an octave up; each '+' or '-' shifts an octave; "r" rests.
+/// or an arpeggio "0:.5 1 2 1+ 2 1". Index 0 is the starting tone (the bass note for a bass line, the
+/// root otherwise) and the others climb through the chord from it; indexes past the chord's size wrap
+/// an octave up; each '+' or '-' shifts an octave; "r" rests.
 class ChordPattern {
 public:
     struct Step {
@@ -25,7 +26,7 @@ public:
     double lengthBeats() const { return _lengthBeats; }
     bool empty() const { return _steps.empty(); }
 
-    /// MIDI note of a step over a chord; the lowest tone lies in [lowestMidi, lowestMidi + 12).
+    /// MIDI note of a step over a chord; the starting tone lies in [lowestMidi, lowestMidi + 12).
     static int pitchOf(const Step& step, const Chord& chord, bool fromBass, int lowestMidi);
 
 private:

@@ -67,11 +67,16 @@ Signal renderHat(const DrumKit::Tone& tone, std::uint32_t seed, float seconds) {
 }  // namespace
 
 DrumKit::DrumKit(const Tone& tone, std::uint32_t seed) : _kick(renderKick(tone)) {
+    // Peaks of the kit against each other (dBFS): noise is loud for its size, so hats sit well down.
+    mastering::normalise(_kick, 0.0f);
     for (std::size_t v = 0; v < Variants; ++v) {
         const auto variantSeed = static_cast<std::uint32_t>(seed * 7919u + v * 104729u + 1u);
         _snares[v] = renderSnare(tone, variantSeed);
+        mastering::normalise(_snares[v], -3.0f);
         _hats[v] = renderHat(tone, variantSeed ^ 0x5bd1e995u, 0.05f);
+        mastering::normalise(_hats[v], -13.0f);
         _openHats[v] = renderHat(tone, variantSeed ^ 0x27d4eb2fu, 0.3f);
+        mastering::normalise(_openHats[v], -15.0f);
     }
 }
 

@@ -13,11 +13,13 @@ Signal PadVoice::render(double frequencyHz, double gateSeconds, float velocity, 
     Adsr envelope(_tone.envelope, gateSeconds);
     Oscillator upper(_tone.waveform, 0.5f, random.range(0.0f, 1.0f));
     Oscillator lower(_tone.waveform, 0.5f, random.range(0.0f, 1.0f));
-    double spread = std::exp2(_tone.detuneCents / 1200.0);
+    const double spread = std::exp2(_tone.detuneCents / 1200.0);
+    const double upperHz = frequencyHz * spread;
+    const double lowerHz = frequencyHz / spread;
     StateVariableFilter filter(StateVariableFilter::Mode::LowPass, _tone.cutoffHz * brightness, 0.6);
     Signal out(samplesFor(envelope.lengthSeconds()));
     for (float& sample : out) {
-        float raw = 0.5f * (upper.next(frequencyHz * spread) + lower.next(frequencyHz / spread));
+        float raw = 0.5f * (upper.next(upperHz) + lower.next(lowerHz));
         sample = filter.process(raw) * envelope.next() * velocity;
     }
     return out;

@@ -8,6 +8,12 @@
 #include "content/synth/OnePole.h"
 
 namespace cv::content {
+namespace {
+
+// A millisecond of fade-in takes the click off the noise burst without dulling the pluck.
+constexpr float AttackSamples = SampleRate / 1000.0f;
+
+}  // namespace
 
 Signal PluckVoice::render(double frequencyHz, double gateSeconds, float velocity, std::uint32_t seed) const {
     const double period = SampleRate / frequencyHz;
@@ -17,7 +23,7 @@ Signal PluckVoice::render(double frequencyHz, double gateSeconds, float velocity
     const float loopGain = static_cast<float>(std::pow(10.0, -3.0 / (_tone.decaySeconds * frequencyHz)));
     DelayLine loop(static_cast<std::size_t>(period) + 3);
     NoiseSource noise(seed);
-    OnePole excitationTone(OnePole::Mode::LowPass, 1000.0 + 9000.0 * _tone.brightness);
+    OnePole excitationTone(OnePole::Mode::LowPass, 600.0 + 4000.0 * _tone.brightness);
     OnePole dcBlock(OnePole::Mode::HighPass, 30.0);
 
     const std::size_t gate = samplesFor(gateSeconds);
@@ -29,7 +35,8 @@ Signal PluckVoice::render(double frequencyHz, double gateSeconds, float velocity
         float fed = loopGain * ((1.0f - blend) * loop.readFractional(loopDelay) + blend * loop.readFractional(loopDelay + 1.0));
         float value = excitation + fed;
         loop.write(value);
-        float damp = i < gate ? 1.0f : 1.0f - static_cast<float>(i - gate) / static_cast<float>(release);
+        float damp = i < gate ? std::min(1.0f, static_cast<float>(i) / AttackSamples)
+                              : 1.0f - static_cast<float>(i - gate) / static_cast<float>(release);
         out[i] = dcBlock.process(value) * damp * velocity;
     }
     return out;

@@ -8,6 +8,7 @@
 #include "content/music/NotationToken.h"
 #include "content/music/Phrase.h"
 #include "content/music/Pitch.h"
+#include "content/synth/Compressor.h"
 #include "content/synth/Mastering.h"
 #include "content/synth/Reverb.h"
 
@@ -22,6 +23,8 @@ constexpr int ArpLowest = 60;
 constexpr double TailSeconds = 4.0;
 constexpr float WetGain = 0.8f;
 constexpr float PeakDbfs = -1.5f;
+// Relative to the mix level the part gains give (a full arrangement peaks near 0 dBFS).
+constexpr float CompressorThresholdDbfs = -8.0f;
 // Melody notes are held a little short of their written length so repeated notes re-attack.
 constexpr double LeadGate = 0.92;
 constexpr double BassGate = 0.85;
@@ -144,6 +147,7 @@ Signal SongRenderer::mixdown(std::size_t loopSamples) {
     const PartLevels& gain = _song.levels;
     const PartLevels& send = _song.reverbSends;
     Reverb reverb(_song.roomSize, _song.roomDamping);
+    Compressor glue(CompressorThresholdDbfs, 2.0f, 0.005f, 0.15f);
     Signal out(total);
     for (std::size_t i = 0; i < total; ++i) {
         float pad = _padBus.mix()[i] * gain.pad;
@@ -153,7 +157,7 @@ Signal SongRenderer::mixdown(std::size_t loopSamples) {
         float drums = _drumBus.mix()[i] * gain.drums;
         float wet = reverb.process(pad * send.pad + bass * send.bass + lead * send.lead + arp * send.arp +
                                    drums * send.drums);
-        out[i] = pad + bass + lead + arp + drums + wet * WetGain;
+        out[i] = glue.process(pad + bass + lead + arp + drums + wet * WetGain);
     }
     mastering::removeDc(out);
     mastering::foldTail(out, loopSamples);

@@ -14,7 +14,6 @@ public:
     /// A sample delaySamples back (1..length), between samples by linear interpolation.
     float readFractional(double delaySamples) const;
     void write(float value);
-    std::size_t length() const { return _buffer.size(); }
 
 private:
     std::vector<float> _buffer;

@@ -12,9 +12,4 @@ void OnePole::setCutoff(double cutoffHz) {
     _coef = static_cast<float>(1.0 - std::exp(-2.0 * Pi * cutoffHz / SampleRate));
 }
 
-float OnePole::process(float input) {
-    _low += _coef * (input - _low);
-    return _mode == Mode::LowPass ? _low : input - _low;
-}
-
 }  // namespace cv::content

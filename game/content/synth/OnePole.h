@@ -9,7 +9,10 @@ public:
 
     OnePole(Mode mode, double cutoffHz);
     void setCutoff(double cutoffHz);
-    float process(float input);
+    float process(float input) {
+        _low += _coef * (input - _low);
+        return _mode == Mode::LowPass ? _low : input - _low;
+    }
 
 private:
     Mode _mode;

@@ -10,7 +10,19 @@ public:
     /// resonance is Q: 0.707 is flat, higher values ring at the cutoff.
     StateVariableFilter(Mode mode, double cutoffHz, double resonance);
     void setCutoff(double cutoffHz);
-    float process(float input);
+    float process(float input) {
+        const double v3 = input - _ic2;
+        const double v1 = _a1 * _ic1 + _a2 * v3;
+        const double v2 = _ic2 + _a2 * _ic1 + _a3 * v3;
+        _ic1 = 2.0 * v1 - _ic1;
+        _ic2 = 2.0 * v2 - _ic2;
+        switch (_mode) {
+            case Mode::LowPass: return static_cast<float>(v2);
+            case Mode::BandPass: return static_cast<float>(v1);
+            case Mode::HighPass: break;
+        }
+        return static_cast<float>(input - _k * v1 - v2);
+    }
 
 private:
     Mode _mode;
