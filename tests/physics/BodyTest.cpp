@@ -52,6 +52,8 @@ struct FreezeCase {
     bool holdsY;
 };
 
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+
 class FreezeTest : public PhysicsTest, public ::testing::WithParamInterface<FreezeCase> {};
 
 TEST_P(FreezeTest, FrozenAxesHoldUnderImpulsesAndGravity) {

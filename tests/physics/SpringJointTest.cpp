@@ -34,6 +34,10 @@ struct SpringCase {
     bool toBody;
 };
 
+void PrintTo(const SpringCase& c, std::ostream* os) {
+    *os << "distance " << c.distance << (c.toBody ? " to a body" : " to a world point");
+}
+
 class SpringDistanceTest : public SpringTest, public ::testing::WithParamInterface<SpringCase> {};
 
 TEST_P(SpringDistanceTest, SettlesAtItsDistance) {

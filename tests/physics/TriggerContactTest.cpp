@@ -30,6 +30,8 @@ struct PassCase {
     bool targetHasKinematicBody;
 };
 
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
 class TriggerPassTest : public PhysicsTest, public ::testing::WithParamInterface<PassCase> {};
 
 // Box2D alone reports none of the kinematic cases; every one must give begin, a stay on every
