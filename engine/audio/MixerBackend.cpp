@@ -76,7 +76,7 @@ std::unique_ptr<AudioBackend> MixerBackend::Open() {
 
 MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
-    chunks_.clear();
+    chunks_.clear();  // every chunk goes before the device closes
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -114,6 +114,8 @@ Voice MixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float vol
         Log::Error("Audio: cannot play '" + clip->Name() + "': " + Mix_GetError());
         return {};
     }
+    if (channel >= static_cast<int>(channelClips_.size())) channelClips_.resize(static_cast<std::size_t>(channel) + 1);
+    channelClips_[static_cast<std::size_t>(channel)] = clip;
     return voices_.Begin(channel, PlaybackClock(NowSeconds(), clip->LengthSecondsExact(), loop));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "audio/AudioBackend.h"
 #include "audio/VoiceTable.h"
@@ -42,6 +43,8 @@ private:
     int FreeChannel();
 
     std::unordered_map<const AudioClip*, CachedChunk> chunks_;
+    // The clip of each channel's last voice, kept alive so its chunk is not freed while it plays.
+    std::vector<std::shared_ptr<const AudioClip>> channelClips_;
     VoiceTable voices_;
     int channelCount_ = 0;
 };
