@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/SceneObject.h"
 #include "core/Time.h"
 #include "render/SpriteRenderer.h"
 
