@@ -7,12 +7,16 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/Log.h"
 #include "platform/DataFolder.h"
 
 namespace cv {
 namespace {
+
+// SDL's record of a sound's rate, sample format and channels, as SDL_LoadWAV_RW fills it.
+using SoundFormat = std::remove_pointer_t<decltype(SDL_LoadWAV_RW(nullptr, 0, nullptr, nullptr, nullptr))>;
 
 struct WavBuffer {
     ~WavBuffer() { SDL_FreeWAV(data); }
@@ -24,15 +28,15 @@ struct WavBuffer {
 /// with the file's own rate, and mono kept mono, anything wider folded to stereo.
 std::shared_ptr<const AudioClip> DecodeWav(std::string name, std::string_view bytes, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SoundFormat format;
     WavBuffer wav;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &wav.data, &wav.length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &wav.data, &wav.length)) {
         error = SDL_GetError();
         return nullptr;
     }
-    const int channels = spec.channels == 1 ? 1 : 2;
+    const int channels = format.channels == 1 ? 1 : 2;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, channels, format.freq) < 0) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -52,7 +56,7 @@ std::shared_ptr<const AudioClip> DecodeWav(std::string name, std::string_view by
     const std::size_t frameBytes = sizeof(int16_t) * static_cast<std::size_t>(channels);
     std::vector<int16_t> samples((converted / frameBytes) * static_cast<std::size_t>(channels));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, spec.freq);
+    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, format.freq);
 }
 
 }  // namespace

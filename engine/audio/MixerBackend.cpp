@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@ namespace cv {
 namespace {
 
 constexpr int DeviceRate = 44100;
+constexpr Uint16 DeviceFormat = AUDIO_S16SYS;
 constexpr int DeviceChannels = 2;
 constexpr int DeviceBufferFrames = 1024;
 constexpr int FirstChannelCount = 16;
@@ -24,13 +26,9 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 /// The clip's samples in the device's format, owned by the chunk (freed by Mix_FreeChunk).
 Mix_Chunk* ConvertForDevice(const AudioClip& clip) {
-    int rate = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(), format,
-                          static_cast<Uint8>(channels), rate) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(), DeviceFormat,
+                          DeviceChannels, DeviceRate) < 0)
         return nullptr;
     const auto bytes = static_cast<int>(clip.Samples().size_bytes());
     auto* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(bytes) * std::max(1, cvt.len_mult)));
@@ -64,7 +62,8 @@ std::unique_ptr<AudioBackend> MixerBackend::Open() {
         Log::Error(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return std::make_unique<NullBackend>();
     }
-    if (Mix_OpenAudio(DeviceRate, MIX_DEFAULT_FORMAT, DeviceChannels, DeviceBufferFrames) != 0) {
+    // No changes allowed: SDL adapts the device to this one format, which every chunk is made in.
+    if (Mix_OpenAudioDevice(DeviceRate, DeviceFormat, DeviceChannels, DeviceBufferFrames, nullptr, 0) != 0) {
         Log::Error(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullBackend>();
