@@ -34,6 +34,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine, Vec2 gravity)
     current_ = this;
     world_->SetContactListener(&recorder_);
     world_->SetDestructionListener(&relay_);
+    // Box2D never updates a contact whose bodies both sleep, so a trigger switched on or moved onto
+    // a resting body would stay silent. The game has a few dozen bodies: keeping them awake is cheap.
+    world_->SetAllowSleeping(false);
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     engine_.SetPhysics(this);

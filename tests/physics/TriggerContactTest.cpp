@@ -144,7 +144,7 @@ TEST_F(PhysicsTest, StaticTriggerMovedByCodeFindsTheBody) {
     Body(crate.Owner(), RigidBodyType2D::Dynamic, 0.0f);
     Log(crate.Owner());
     BoxCollider2D& zone = Box("Zone", {0, 0}, {1, 1}, true);
-    Steps(2);
+    Seconds(2.0f);  // long enough for a resting body to fall asleep in Box2D
     EXPECT_TRUE(journal.empty());
     zone.GetTransform().SetPosition({5, 0});
     Steps(1);
