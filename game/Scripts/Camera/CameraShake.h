@@ -1,0 +1,21 @@
+#pragma once
+#include "core/Behaviour.h"
+#include "core/Math.h"
+
+/// Shakes its object's local position for a moment, pushed by smooth noise that fades out (the
+/// shelter calls it on every change of its hit points).
+class CameraShake : public cv::Behaviour {
+public:
+    /// Seconds of one shake.
+    float duration = 0.3f;
+    /// Largest displacement in world units.
+    float magnitude = 0.4f;
+    /// Radius of the random start points in noise space.
+    float noize = 10.0f;
+
+    /// Starts a shake; a running one stops where it is and the new one rests at that place.
+    void ShakeCamera();
+
+private:
+    cv::Routine ShakingCamera();
+};

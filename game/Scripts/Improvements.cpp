@@ -1,0 +1,3 @@
+#include "Improvements.h"
+
+void Improvements::Awake() { Instance = this; }

@@ -1,0 +1,61 @@
+#include "Player.h"
+
+#include "ControlPanel.h"
+#include "DataBase/DB.h"
+#include "GunSystem/Gun.h"
+#include "PlayerMovement.h"
+#include "core/SceneObject.h"
+#include "physics/RigidBody2D.h"
+#include "render/ParticleSystem.h"
+#include "render/SpriteRenderer.h"
+
+namespace {
+constexpr float DrillEffectSeconds = 0.1f;
+constexpr int16_t PowerPerUpgrade = 2;
+}  // namespace
+
+void Player::Awake() { Instance = this; }
+
+void Player::ActivateBattleMode() {
+    SetBattleMode(true);
+    pM->rb->SetConstraints(cv::RigidbodyConstraints2D::FreezeAll);
+    ControlPanel::Instance->SetControlButtonsActive(false);
+    disableBattleButton->SetActive(true);
+    pM->JoystickObject().SetActive(false);
+    gun->controlButtons->SetActive(true);
+}
+
+void Player::DisableBattleMode() {
+    SetBattleMode(false);
+    // Free first, then freeze rotation again: the miner flies but never turns.
+    pM->rb->SetConstraints(cv::RigidbodyConstraints2D::None);
+    pM->rb->SetConstraints(cv::RigidbodyConstraints2D::FreezeRotation);
+    ControlPanel::Instance->SetControlButtonsActive(true);
+    disableBattleButton->SetActive(false);
+    pM->JoystickObject().SetActive(true);
+    gun->controlButtons->SetActive(false);
+}
+
+void Player::UpgradeDrill() {
+    ++_drillID;
+    drillSR->SetPicture(drills.at(_drillID));
+    _drillPower = static_cast<int16_t>(_drillPower + PowerPerUpgrade);
+}
+
+void Player::DrillWork() {
+    if (!_isDrillWork) StartRoutine(StartDrillPSEffect());
+}
+
+bool Player::RichEffects() const {
+    return DataBase::DB::Access->GraphicsQuality() != DataBase::DB::LowGraphicsQuality;
+}
+
+cv::Routine Player::StartDrillPSEffect() {
+    _isDrillWork = true;
+    if (RichEffects()) drillPS->Play();
+    drillLight->SetActive(true);
+    co_await cv::WaitSeconds{DrillEffectSeconds};
+    drillLight->SetActive(false);
+    if (RichEffects()) drillPS->Stop();
+    _isDrillWork = false;
+}
