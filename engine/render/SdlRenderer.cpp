@@ -114,13 +114,17 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     const SDL_Rect source{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
                           std::max(1, static_cast<int>(std::lround(uv.w * w))),
                           std::max(1, static_cast<int>(std::lround(uv.h * h)))};
-    const float left = std::min(corners[0].x, corners[1].x);
-    const float top = std::min(corners[0].y, corners[3].y);
-    const SDL_FRect dest{left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+    // Rounding both edges (not the origin and the width) keeps tiled blocks free of seams.
+    const int left = static_cast<int>(std::lround(std::min(corners[0].x, corners[1].x)));
+    const int right = static_cast<int>(std::lround(std::max(corners[0].x, corners[1].x)));
+    const int top = static_cast<int>(std::lround(std::min(corners[0].y, corners[3].y)));
+    const int bottom = static_cast<int>(std::lround(std::max(corners[0].y, corners[3].y)));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect dest{left, top, right - left, bottom - top};
     int flip = SDL_FLIP_NONE;
     if (corners[1].x < corners[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint) {
