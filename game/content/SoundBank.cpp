@@ -24,7 +24,9 @@ Signal music() {
     return SongRenderer::render(Score(), Seed);
 }
 
-constexpr ClipInfo effect(std::string_view name) { return {name, ClipKind::Effect, false}; }
+constexpr ClipInfo effect(std::string_view name) {
+    return {name, ClipKind::Effect, false};
+}
 
 const std::array Entries{
     Entry{effect("drill_hit"), sfx::drillHit, -6.0f},
@@ -75,7 +77,9 @@ const Entry& entryFor(std::string_view name) {
 
 }  // namespace
 
-std::span<const ClipInfo> SoundBank::clips() { return Infos; }
+std::span<const ClipInfo> SoundBank::clips() {
+    return Infos;
+}
 
 std::optional<ClipInfo> SoundBank::find(std::string_view name) {
     for (const ClipInfo& info : Infos) {
@@ -95,6 +99,8 @@ Signal SoundBank::render(std::string_view name) {
     return signal;
 }
 
-std::vector<std::int16_t> SoundBank::renderPcm(std::string_view name) { return WavWriter::toPcm16(render(name)); }
+std::vector<std::int16_t> SoundBank::renderPcm(std::string_view name) {
+    return WavWriter::toPcm16(render(name));
+}
 
 }  // namespace cv::content

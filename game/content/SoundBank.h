@@ -14,7 +14,7 @@ enum class ClipKind { Effect, Music };
 struct ClipInfo {
     std::string_view name;  ///< file name without ".wav", e.g. "gun_shot"
     ClipKind kind;
-    bool loops;             ///< seamless when repeated end to start
+    bool loops;  ///< seamless when repeated end to start
 };
 
 /// Every sound of the game, synthesised on request. Rendering is deterministic: a clip's samples are

@@ -17,7 +17,8 @@ TEST(NotationTest, NoteNamesMapToMidiNumbers) {
     };
     const Case cases[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb5", 82}, {"C#5", 73}, {"Cb4", 59}, {"B0", 23}};
     for (const Case& c : cases) EXPECT_EQ(parseNoteName(c.name), c.midi) << c.name;
-    for (const char* bad : {"H4", "C", "C#", "4", "C44", ""}) EXPECT_THROW(parseNoteName(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"H4", "C", "C#", "4", "C44", ""})
+        EXPECT_THROW(parseNoteName(bad), std::invalid_argument) << bad;
     EXPECT_DOUBLE_EQ(midiToHz(69), 440.0);
     EXPECT_NEAR(midiToHz(60), 261.626, 0.001);
 }
@@ -29,9 +30,9 @@ TEST(NotationTest, ChordNamesGiveRootToneAndBass) {
         std::vector<int> intervals;
         int bass;
     };
-    const Case cases[] = {{"Am", 9, {0, 3, 7}, 9},      {"F", 5, {0, 4, 7}, 5},        {"G7", 7, {0, 4, 7, 10}, 7},
-                          {"Bb", 10, {0, 4, 7}, 10},    {"C/E", 0, {0, 4, 7}, 4},      {"F#m", 6, {0, 3, 7}, 6},
-                          {"Em7", 4, {0, 3, 7, 10}, 4}, {"G/F", 7, {0, 4, 7}, 5},      {"Bdim", 11, {0, 3, 6}, 11}};
+    const Case cases[] = {{"Am", 9, {0, 3, 7}, 9},      {"F", 5, {0, 4, 7}, 5},   {"G7", 7, {0, 4, 7, 10}, 7},
+                          {"Bb", 10, {0, 4, 7}, 10},    {"C/E", 0, {0, 4, 7}, 4}, {"F#m", 6, {0, 3, 7}, 6},
+                          {"Em7", 4, {0, 3, 7, 10}, 4}, {"G/F", 7, {0, 4, 7}, 5}, {"Bdim", 11, {0, 3, 6}, 11}};
     for (const Case& c : cases) {
         Chord chord = Chord::parse(c.name);
         EXPECT_EQ(chord.root, c.root) << c.name;

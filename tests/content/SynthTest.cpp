@@ -77,9 +77,10 @@ TEST(SynthTest, StateVariableFilterPassesAndStopsTheRightBands) {
         double toneHz;
         bool passes;
     };
-    const Case cases[] = {{StateVariableFilter::Mode::LowPass, 100, true},   {StateVariableFilter::Mode::LowPass, 8000, false},
-                          {StateVariableFilter::Mode::HighPass, 8000, true}, {StateVariableFilter::Mode::HighPass, 100, false},
-                          {StateVariableFilter::Mode::BandPass, 1000, true}, {StateVariableFilter::Mode::BandPass, 100, false}};
+    const Case cases[] = {
+        {StateVariableFilter::Mode::LowPass, 100, true},   {StateVariableFilter::Mode::LowPass, 8000, false},
+        {StateVariableFilter::Mode::HighPass, 8000, true}, {StateVariableFilter::Mode::HighPass, 100, false},
+        {StateVariableFilter::Mode::BandPass, 1000, true}, {StateVariableFilter::Mode::BandPass, 100, false}};
     for (const Case& c : cases) {
         StateVariableFilter filter(c.mode, 1000.0, 0.707);
         Signal wave = tone(Waveform::Sine, c.toneHz, 0.2);

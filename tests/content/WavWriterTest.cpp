@@ -19,7 +19,8 @@ std::uint16_t read16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 }
 
 std::string text(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4);
 }
 
 TEST(WavWriterTest, WritesACanonicalMono16BitHeader) {
@@ -52,8 +53,8 @@ TEST(WavWriterTest, RoundsToNearestAndHoldsOverloadsAtTheLimit) {
         float in;
         std::int16_t out;
     };
-    const Case cases[] = {{0.0f, 0}, {1.0f, 32767}, {-1.0f, -32767}, {1.7f, 32767}, {-3.0f, -32767},
-                          {0.5f, 16384}, {-0.5f, -16384}, {1.0f / 32767.0f * 0.49f, 0}};
+    const Case cases[] = {{0.0f, 0},       {1.0f, 32767}, {-1.0f, -32767}, {1.7f, 32767},
+                          {-3.0f, -32767}, {0.5f, 16384}, {-0.5f, -16384}, {1.0f / 32767.0f * 0.49f, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(WavWriter::toPcm16(std::vector<float>{c.in}).front(), c.out) << c.in;
     }

@@ -9,7 +9,9 @@
 namespace cv::content {
 namespace {
 
-int placeAtOrAbove(int pitchClass, int lowestMidi) { return lowestMidi + ((pitchClass - lowestMidi) % 12 + 12) % 12; }
+int placeAtOrAbove(int pitchClass, int lowestMidi) {
+    return lowestMidi + ((pitchClass - lowestMidi) % 12 + 12) % 12;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ ChordPattern ChordPattern::parse(std::string_view text) {
             }
             if (digits == 0) throw std::invalid_argument("bad chord step: " + std::string(token.head));
             for (char shift : token.head.substr(digits)) {
-                if (shift != '+' && shift != '-') throw std::invalid_argument("bad chord step: " + std::string(token.head));
+                if (shift != '+' && shift != '-')
+                    throw std::invalid_argument("bad chord step: " + std::string(token.head));
                 step.octaveShift += shift == '+' ? 1 : -1;
             }
             pattern._steps.push_back(step);

@@ -12,7 +12,9 @@ namespace cv::content {
 namespace {
 
 // Exponential fall to -60 dB over the given time.
-float decayCoefficient(float seconds) { return static_cast<float>(std::pow(0.001, 1.0 / (seconds * SampleRate))); }
+float decayCoefficient(float seconds) {
+    return static_cast<float>(std::pow(0.001, 1.0 / (seconds * SampleRate)));
+}
 
 Signal renderKick(const DrumKit::Tone& tone) {
     Oscillator body(Waveform::Sine);

@@ -33,8 +33,8 @@ constexpr DrumLines FullFill{"x.......x.x.....", "....x.......x.xo", "x.o.x.o.x.
 constexpr DrumLines BridgeGroove{"x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x."};
 constexpr DrumLines None{};
 
-Section verse(std::string_view chords, std::string_view melody, std::string_view arp, DrumLines drums,
-              DrumLines fill, float brightness) {
+Section verse(std::string_view chords, std::string_view melody, std::string_view arp, DrumLines drums, DrumLines fill,
+              float brightness) {
     return Section{chords, melody, WalkingBass, arp, drums, fill, 0.9f, brightness, 1};
 }
 

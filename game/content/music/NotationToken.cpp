@@ -7,7 +7,9 @@
 namespace cv::content {
 namespace {
 
-bool isSeparator(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '|'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '|';
+}
 
 double parseBeats(std::string_view text) {
     std::string padded = text.starts_with('.') ? "0" + std::string(text) : std::string(text);

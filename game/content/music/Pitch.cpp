@@ -34,7 +34,9 @@ std::size_t readPitchClass(std::string_view text, int& pitchClass) {
 
 }  // namespace
 
-double midiToHz(double midiNote) { return 440.0 * std::exp2((midiNote - 69.0) / 12.0); }
+double midiToHz(double midiNote) {
+    return 440.0 * std::exp2((midiNote - 69.0) / 12.0);
+}
 
 int parsePitchClass(std::string_view name) {
     int pitchClass = 0;

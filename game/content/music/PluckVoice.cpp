@@ -32,7 +32,8 @@ Signal PluckVoice::render(double frequencyHz, double gateSeconds, float velocity
     Signal out(gate + release);
     for (std::size_t i = 0; i < out.size(); ++i) {
         float excitation = i < burst ? excitationTone.process(noise.next()) : 0.0f;
-        float fed = loopGain * ((1.0f - blend) * loop.readFractional(loopDelay) + blend * loop.readFractional(loopDelay + 1.0));
+        float fed =
+            loopGain * ((1.0f - blend) * loop.readFractional(loopDelay) + blend * loop.readFractional(loopDelay + 1.0));
         float value = excitation + fed;
         loop.write(value);
         float damp = i < gate ? std::min(1.0f, static_cast<float>(i) / AttackSamples)

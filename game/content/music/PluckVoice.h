@@ -10,8 +10,8 @@ namespace cv::content {
 class PluckVoice {
 public:
     struct Tone {
-        float brightness = 0.6f;     ///< 0 dull .. 1 bright
-        float decaySeconds = 1.5f;   ///< time to fall by 60 dB while held
+        float brightness = 0.6f;    ///< 0 dull .. 1 bright
+        float decaySeconds = 1.5f;  ///< time to fall by 60 dB while held
         float releaseSeconds = 0.12f;
     };
 

@@ -64,15 +64,17 @@ double SongRenderer::lengthSeconds(const Song& song) {
     return beats * 60.0 / song.beatsPerMinute;
 }
 
-float SongRenderer::humanise(float velocity) { return velocity * _random.range(0.92f, 1.0f); }
+float SongRenderer::humanise(float velocity) {
+    return velocity * _random.range(0.92f, 1.0f);
+}
 
 void SongRenderer::addPad(const TimedChord& chord, const Section& section) {
     if (section.padLevel <= 0.0f) return;
     for (int interval : chord.chord.intervals) {
         int midi = PadLowest + ((chord.chord.root + interval - PadLowest) % 12 + 12) % 12;
-        _padBus.addAt(_pad.render(midiToHz(midi), secondsAt(chord.beats), section.padLevel, section.padBrightness,
-                                  nextSeed()),
-                      secondsAt(chord.beat));
+        _padBus.addAt(
+            _pad.render(midiToHz(midi), secondsAt(chord.beats), section.padLevel, section.padBrightness, nextSeed()),
+            secondsAt(chord.beat));
     }
 }
 
@@ -155,8 +157,8 @@ Signal SongRenderer::mixdown(std::size_t loopSamples) {
         float lead = _leadBus.mix()[i] * gain.lead;
         float arp = _arpBus.mix()[i] * gain.arp;
         float drums = _drumBus.mix()[i] * gain.drums;
-        float wet = reverb.process(pad * send.pad + bass * send.bass + lead * send.lead + arp * send.arp +
-                                   drums * send.drums);
+        float wet =
+            reverb.process(pad * send.pad + bass * send.bass + lead * send.lead + arp * send.arp + drums * send.drums);
         out[i] = glue.process(pad + bass + lead + arp + drums + wet * WetGain);
     }
     mastering::removeDc(out);

@@ -21,8 +21,9 @@ struct TimedNote {
 };
 
 Signal blip(double fromHz, double toHz, double seconds) {
-    return shapedTone(Waveform::Sine, seconds, [=](double t) { return glide(t, fromHz, toHz, seconds * 0.5); },
-                      [=](double t) { return strikeAt(t, 0.001, seconds * 0.6); });
+    return shapedTone(
+        Waveform::Sine, seconds, [=](double t) { return glide(t, fromHz, toHz, seconds * 0.5); },
+        [=](double t) { return strikeAt(t, 0.001, seconds * 0.6); });
 }
 
 Signal brassLine(std::initializer_list<TimedNote> notes) {
@@ -48,7 +49,9 @@ Signal alarm() {
     auto levelAt = [](double t) { return static_cast<float>(std::clamp((8 * Step - t) / 0.1, 0.0, 1.0)); };
     Mixer mixer;
     mixer.add(shapedTone(Waveform::Square, 8 * Step, pitchAt, levelAt), 0, 0.6f);
-    mixer.add(shapedTone(Waveform::Sine, 8 * Step, [&](double t) { return pitchAt(t) * 0.5; }, levelAt), 0, 0.5f);
+    mixer.add(shapedTone(
+                  Waveform::Sine, 8 * Step, [&](double t) { return pitchAt(t) * 0.5; }, levelAt),
+              0, 0.5f);
     Signal out = mixer.take();
     filterInPlace(out, Mode::LowPass, 0.9, [](double) { return 2800.0; });
     return out;
@@ -77,8 +80,9 @@ Signal gameOver() {
 Signal buttonClick() {
     Mixer mixer;
     mixer.add(blip(1500, 1100, 0.05), 0);
-    mixer.add(shapedNoise(1801, 0.01, Mode::HighPass, 0.7, [](double) { return 5000.0; },
-                          [](double t) { return strikeAt(t, 0.0003, 0.003); }),
+    mixer.add(shapedNoise(
+                  1801, 0.01, Mode::HighPass, 0.7, [](double) { return 5000.0; },
+                  [](double t) { return strikeAt(t, 0.0003, 0.003); }),
               0, 0.3f);
     return mixer.take();
 }
@@ -94,8 +98,9 @@ Signal purchase() {
     Mixer mixer;
     mixer.add(bell(1568.0, 0.45), 0);
     mixer.addAt(bell(2093.0, 0.55), 0.08);
-    mixer.add(shapedNoise(1901, 0.3, Mode::HighPass, 0.7, [](double) { return 7000.0; },
-                          [](double t) { return strikeAt(t, 0.002, 0.15); }),
+    mixer.add(shapedNoise(
+                  1901, 0.3, Mode::HighPass, 0.7, [](double) { return 7000.0; },
+                  [](double t) { return strikeAt(t, 0.002, 0.15); }),
               0, 0.15f);
     return mixer.take();
 }
@@ -103,8 +108,9 @@ Signal purchase() {
 Signal purchaseDenied() {
     Mixer mixer;
     for (const TimedNote& note : {TimedNote{0.0, 0.13, 50}, {0.17, 0.2, 45}}) {
-        mixer.addAt(shapedTone(Waveform::Square, note.seconds, [&](double) { return midiToHz(note.midi); },
-                               [&](double t) { return static_cast<float>(std::clamp((note.seconds - t) / 0.02, 0.0, 1.0)); }),
+        mixer.addAt(shapedTone(
+                        Waveform::Square, note.seconds, [&](double) { return midiToHz(note.midi); },
+                        [&](double t) { return static_cast<float>(std::clamp((note.seconds - t) / 0.02, 0.0, 1.0)); }),
                     note.at);
     }
     Signal out = mixer.take();
@@ -145,7 +151,9 @@ Signal jokeMode() {
     };
     Mixer source;
     source.add(shapedTone(Waveform::Saw, Seconds, pitchAt, levelAt), 0);
-    source.add(shapedNoise(2101, Seconds, Mode::BandPass, 0.7, [](double) { return 1500.0; }, levelAt), 0, 0.05f);
+    source.add(shapedNoise(
+                   2101, Seconds, Mode::BandPass, 0.7, [](double) { return 1500.0; }, levelAt),
+               0, 0.05f);
     const Signal raw = source.take();
 
     // Formant targets: the r (low third formant) glides into the "uh" vowel.
@@ -155,7 +163,8 @@ Signal jokeMode() {
         double resonance;
         float gain;
     };
-    constexpr std::array<Formant, 3> Formants{{{380, 650, 5.0, 1.0f}, {1000, 1200, 7.0, 0.7f}, {1400, 2400, 8.0, 0.25f}}};
+    constexpr std::array<Formant, 3> Formants{
+        {{380, 650, 5.0, 1.0f}, {1000, 1200, 7.0, 0.7f}, {1400, 2400, 8.0, 0.25f}}};
     Mixer voice;
     for (const Formant& f : Formants) {
         Signal band = raw;

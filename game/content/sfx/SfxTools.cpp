@@ -17,12 +17,13 @@ Signal bell(double frequencyHz, double seconds) {
         float level;
         double decayShare;
     };
-    constexpr std::array<Partial, 5> Partials{{{1.0, 1.0f, 1.0}, {2.01, 0.45f, 0.6}, {3.02, 0.25f, 0.4},
-                                               {4.23, 0.12f, 0.25}, {5.41, 0.06f, 0.15}}};
+    constexpr std::array<Partial, 5> Partials{
+        {{1.0, 1.0f, 1.0}, {2.01, 0.45f, 0.6}, {3.02, 0.25f, 0.4}, {4.23, 0.12f, 0.25}, {5.41, 0.06f, 0.15}}};
     Mixer mixer;
     for (const Partial& p : Partials) {
-        mixer.add(shapedTone(Waveform::Sine, seconds, [&](double) { return frequencyHz * p.ratio; },
-                             [&](double t) { return p.level * strikeAt(t, 0.002, seconds * p.decayShare); }),
+        mixer.add(shapedTone(
+                      Waveform::Sine, seconds, [&](double) { return frequencyHz * p.ratio; },
+                      [&](double t) { return p.level * strikeAt(t, 0.002, seconds * p.decayShare); }),
                   0);
     }
     return mixer.take();
@@ -30,11 +31,13 @@ Signal bell(double frequencyHz, double seconds) {
 
 Signal clack(double frequencyHz, std::uint32_t seed) {
     Mixer mixer;
-    mixer.add(shapedNoise(seed, 0.05, StateVariableFilter::Mode::BandPass, 2.5, [&](double) { return frequencyHz; },
-                          [](double t) { return strikeAt(t, 0.0005, 0.012); }),
+    mixer.add(shapedNoise(
+                  seed, 0.05, StateVariableFilter::Mode::BandPass, 2.5, [&](double) { return frequencyHz; },
+                  [](double t) { return strikeAt(t, 0.0005, 0.012); }),
               0, 1.5f);
-    mixer.add(shapedTone(Waveform::Square, 0.03, [&](double) { return frequencyHz * 0.3; },
-                         [](double t) { return strikeAt(t, 0.0005, 0.008); }),
+    mixer.add(shapedTone(
+                  Waveform::Square, 0.03, [&](double) { return frequencyHz * 0.3; },
+                  [](double t) { return strikeAt(t, 0.0005, 0.008); }),
               0, 0.3f);
     return mixer.take();
 }

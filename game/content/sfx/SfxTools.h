@@ -13,7 +13,9 @@
 namespace cv::content::sfx {
 
 /// Level of an exponential fall to -60 dB after decaySeconds.
-inline float decayAt(double t, double decaySeconds) { return static_cast<float>(std::pow(0.001, t / decaySeconds)); }
+inline float decayAt(double t, double decaySeconds) {
+    return static_cast<float>(std::pow(0.001, t / decaySeconds));
+}
 
 /// Level of a linear rise over attackSeconds followed by an exponential fall.
 inline float strikeAt(double t, double attackSeconds, double decaySeconds) {
@@ -22,7 +24,8 @@ inline float strikeAt(double t, double attackSeconds, double decaySeconds) {
 
 /// An oscillator following a frequency path (Hz) and a level path.
 template <typename FrequencyAt, typename LevelAt>
-Signal shapedTone(Waveform waveform, double seconds, FrequencyAt frequencyAt, LevelAt levelAt, float pulseWidth = 0.5f) {
+Signal shapedTone(Waveform waveform, double seconds, FrequencyAt frequencyAt, LevelAt levelAt,
+                  float pulseWidth = 0.5f) {
     Oscillator oscillator(waveform, pulseWidth);
     Signal out(samplesFor(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {

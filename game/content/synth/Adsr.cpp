@@ -25,8 +25,7 @@ Adsr::Adsr(const AdsrShape& shape, double gateSeconds)
 void Adsr::startRelease() {
     _stage = Stage::Release;
     double steps = std::max(1.0f, _shape.release * SampleRate);
-    _releaseCoef = static_cast<float>(
-        std::pow(ReleaseUndershoot / (_level + ReleaseUndershoot), 1.0 / steps));
+    _releaseCoef = static_cast<float>(std::pow(ReleaseUndershoot / (_level + ReleaseUndershoot), 1.0 / steps));
 }
 
 float Adsr::next() {
@@ -38,11 +37,8 @@ float Adsr::next() {
                 _stage = Stage::Decay;
             }
             break;
-        case Stage::Decay:
-            _level = _shape.sustain + (_level - _shape.sustain) * _decayCoef;
-            break;
-        case Stage::Done:
-            return 0.0f;
+        case Stage::Decay: _level = _shape.sustain + (_level - _shape.sustain) * _decayCoef; break;
+        case Stage::Done: return 0.0f;
         case Stage::Release:
             _level = -ReleaseUndershoot + (_level + ReleaseUndershoot) * _releaseCoef;
             if (_level <= 0.0f) {

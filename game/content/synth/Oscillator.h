@@ -28,12 +28,8 @@ public:
         const double dt = frequencyHz * (1.0 / SampleRate);
         double value = 0.0;
         switch (_waveform) {
-            case Waveform::Sine:
-                value = fastSine(_phase);
-                break;
-            case Waveform::Saw:
-                value = 2.0 * _phase - 1.0 - polyBlep(_phase, dt);
-                break;
+            case Waveform::Sine: value = fastSine(_phase); break;
+            case Waveform::Saw: value = 2.0 * _phase - 1.0 - polyBlep(_phase, dt); break;
             case Waveform::Square: {
                 value = _phase < _pulseWidth ? 1.0 : -1.0;
                 value += polyBlep(_phase, dt);
@@ -43,9 +39,7 @@ public:
                 value = (value - (2.0 * _pulseWidth - 1.0)) * _pulseScale;
                 break;
             }
-            case Waveform::Triangle:
-                value = 4.0 * std::abs(_phase - 0.5) - 1.0;
-                break;
+            case Waveform::Triangle: value = 4.0 * std::abs(_phase - 0.5) - 1.0; break;
         }
         _phase += dt;
         if (_phase >= 1.0) _phase -= 1.0;

@@ -8,9 +8,7 @@
 namespace cv::content {
 
 PitchSweep::PitchSweep(double fromHz, double toHz, double seconds)
-    : _frequency(fromHz),
-      _target(toHz),
-      _stepsLeft(static_cast<long>(std::max<std::size_t>(1, samplesFor(seconds)))) {
+    : _frequency(fromHz), _target(toHz), _stepsLeft(static_cast<long>(std::max<std::size_t>(1, samplesFor(seconds)))) {
     _ratio = std::pow(toHz / fromHz, 1.0 / static_cast<double>(_stepsLeft));
 }
 

@@ -9,7 +9,9 @@
 namespace cv::content {
 namespace {
 
-void putText(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+void putText(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 // WAV is little-endian whatever the machine is.
 void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const ClipInfo& clip : SoundBank::clips()) {
             jobs.push_back(std::async(std::launch::async, [&folder, clip] {
-                WavWriter::write(folder / (std::string(clip.name) + ".wav"), SoundBank::renderPcm(clip.name), SampleRate);
+                WavWriter::write(folder / (std::string(clip.name) + ".wav"), SoundBank::renderPcm(clip.name),
+                                 SampleRate);
             }));
         }
         for (auto& job : jobs) job.get();
