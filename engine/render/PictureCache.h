@@ -23,7 +23,6 @@ public:
     std::shared_ptr<Texture> Get(std::string_view dataPath, int pixelWidth, int pixelHeight);
     /// The rasterising size for a wanted size in pixels: 16, 24, 32, 48, 64, ... up to 2048.
     static int Bucket(int pixels);
-    std::size_t Size() const { return entries_.size(); }
 
 private:
     Loader loader_;

@@ -10,10 +10,6 @@ class Registry;
 /// Base of things a Registry lists: it remembers its place so that leaving the list costs O(1),
 /// which matters when thousands of block sprites are switched off at once.
 class Registered {
-public:
-    bool IsRegistered() const { return registryIndex_ != NotListed; }
-
-private:
     template <class>
     friend class Registry;
     static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);

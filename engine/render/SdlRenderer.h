@@ -38,8 +38,6 @@ public:
     void Present() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
-    SDL_Renderer* Handle() const { return renderer_; }
-    const PictureCache& Pictures() const { return pictures_; }
     /// Turns waiting for the display's refresh on or off.
     bool SetVsync(bool on);
 
