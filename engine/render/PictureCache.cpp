@@ -22,7 +22,7 @@ int PictureCache::Bucket(int pixels) {
 }
 
 std::shared_ptr<Texture> PictureCache::Get(std::string_view dataPath, int pixelWidth, int pixelHeight) {
-    // Vector art keeps its aspect ratio when rasterised, so only the longer side is asked for.
+    // Vector art keeps its proportions when rasterised, so only the longer side is asked for.
     int width = 0;
     int height = 0;
     if (IsVector(dataPath)) {
