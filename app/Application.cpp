@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "audio/Audio.h"
+#include "audio/MixerBackend.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "platform/DataFolder.h"
@@ -17,13 +19,26 @@ namespace app {
 namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr int TargetFrameRate = 60;
+constexpr int HeadlessWidth = 1280;
+constexpr int HeadlessHeight = 720;
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {}
 
 Application::~Application() {
+    engine_.DestroyAll();
+    if (render_) render_->RemoveLayer(canvases_);
+    cv::Audio::Install(nullptr);
     cv::Prefs::Install(nullptr);
-    SDL_Quit();
+}
+
+bool Application::OpenWindow() {
+    window_ = options_.headless ? cv::Window::CreateHeadless(HeadlessWidth, HeadlessHeight) : cv::Window::Create();
+    if (!window_) return false;
+    render_ = std::make_unique<cv::RenderSystem>(window_->GetRenderer());
+    render_->AddLayer(canvases_);
+    events_ = std::make_unique<EventPump>(pointers_, *window_);
+    return true;
 }
 
 bool Application::Start() {
@@ -35,6 +50,9 @@ bool Application::Start() {
         cv::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
+    if (!OpenWindow()) return false;
+    // Headless runs stay silent and keep exact clip timing through the silent backend.
+    if (!options_.headless) cv::Audio::Install(cv::MixerBackend::Open());
     if (options_.dataDir) cv::DataFolder::SetRoot(*options_.dataDir);
     prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
     cv::Prefs::Install(&prefs_);
@@ -55,7 +73,7 @@ int Application::Run() {
     auto last = Clock::now();
     const auto frameBudget = std::chrono::duration<double>(1.0 / TargetFrameRate);
     while (!options_.frames || static_cast<int64_t>(frames_) < *options_.frames) {
-        if (!events_.Poll(engine_)) break;
+        if (!events_->Poll(engine_)) break;
         float seconds = HeadlessFrameSeconds;
         if (!options_.headless) {
             const auto now = Clock::now();
@@ -65,15 +83,25 @@ int Application::Run() {
         RunFrame(seconds);
         if (!options_.headless) std::this_thread::sleep_until(last + frameBudget);
     }
-    engine_.SendApplicationQuit();
-    if (options_.report) PrintReport();
+    Finish();
     return 0;
 }
 
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
+    render_->RenderFrame();
     ++frames_;
     simulatedSeconds_ += seconds;
+}
+
+void Application::Finish() {
+    engine_.SendApplicationQuit();
+    if (options_.screenshot) {
+        render_->DrawFrame();
+        if (!window_->GetRenderer().SaveScreenshot(*options_.screenshot))
+            cv::Log::Error("could not write the screenshot " + options_.screenshot->string());
+    }
+    if (options_.report) PrintReport();
 }
 
 void Application::PrintReport() const {

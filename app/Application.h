@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "CanvasLayer.h"
 #include "CommandLine.h"
 #include "EventPump.h"
 #include "core/Engine.h"
+#include "physics/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
+#include "render/RenderSystem.h"
+#include "render/Window.h"
+#include "ui/PointerRouter.h"
 
 namespace app {
 
@@ -22,13 +28,20 @@ public:
 
 private:
     bool Start();
+    bool OpenWindow();
     void RunFrame(float seconds);
+    void Finish();
     void PrintReport() const;
 
     Options options_;
     cv::PreferenceStore prefs_;
     cv::Engine engine_;
-    EventPump events_;
+    cv::PhysicsWorld physics_{engine_};
+    std::unique_ptr<cv::Window> window_;
+    std::unique_ptr<cv::RenderSystem> render_;
+    CanvasLayer canvases_;
+    cv::PointerRouter pointers_;
+    std::unique_ptr<EventPump> events_;
     uint64_t frames_ = 0;
     double simulatedSeconds_ = 0.0;
 };

@@ -24,6 +24,7 @@ std::string Usage() {
            "  --seed N          seed the random source (same seed, same game)\n"
            "  --prefs DIR       keep the saved progress and settings in DIR\n"
            "  --data DIR        read the game's data files from DIR\n"
+           "  --screenshot PATH write the last frame as a PNG file when the run ends\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --help            show this text\n"
            "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
@@ -45,6 +46,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber<uint32_t>(v, n, 0) && (o.seed = n, true); }},
         {"--prefs", [&](const std::string& v) { return !v.empty() && (o.prefsDir = v, true); }},
         {"--data", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
+        {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

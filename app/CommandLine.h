@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<std::filesystem::path> prefsDir;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
     bool report = false;
     bool help = false;
 };

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
-    app::Application application(std::move(parsed.options));
-    return application.Run();
+    int code;
+    {
+        app::Application application(std::move(parsed.options));
+        code = application.Run();
+    }
+    SDL_Quit();
+    return code;
 }

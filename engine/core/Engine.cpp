@@ -13,9 +13,13 @@ Engine::Engine() : pool_(*this), routines_(time_) {
 }
 
 Engine::~Engine() {
+    DestroyAll();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Engine::DestroyAll() {
     DestroyEverything(false);
     FlushDestroyed();
-    if (current_ == this) current_ = nullptr;
 }
 
 // --- objects ------------------------------------------------------------------------------------

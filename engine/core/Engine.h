@@ -37,6 +37,9 @@ public:
     /// Destroys after this many seconds of game time.
     void Destroy(SceneObject& object, float delaySeconds);
 
+    /// Destroys and frees every object, kept ones included (shutting down).
+    void DestroyAll();
+
     /// The first active object with the tag, in creation order.
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
