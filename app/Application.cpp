@@ -23,7 +23,8 @@ constexpr int HeadlessWidth = 1280;
 constexpr int HeadlessHeight = 720;
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)) {}
+Application::Application(Options options, InputScript script)
+    : options_(std::move(options)), script_(std::move(script)) {}
 
 Application::~Application() {
     engine_.DestroyAll();
@@ -38,6 +39,8 @@ bool Application::OpenWindow() {
     render_ = std::make_unique<cv::RenderSystem>(window_->GetRenderer());
     render_->AddLayer(canvases_);
     events_ = std::make_unique<EventPump>(pointers_, *window_);
+    input_ = std::make_unique<InputPlayer>(std::move(script_), engine_, pointers_,
+                                           [this](const std::string& path) { SaveScreenshot(path); });
     return true;
 }
 
@@ -72,8 +75,9 @@ int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frameBudget = std::chrono::duration<double>(1.0 / TargetFrameRate);
-    while (!options_.frames || static_cast<int64_t>(frames_) < *options_.frames) {
+    while (KeepRunning()) {
         if (!events_->Poll(engine_)) break;
+        if (!input_->Play(simulatedSeconds_)) break;
         float seconds = HeadlessFrameSeconds;
         if (!options_.headless) {
             const auto now = Clock::now();
@@ -87,6 +91,17 @@ int Application::Run() {
     return 0;
 }
 
+bool Application::KeepRunning() const {
+    if (options_.frames) return static_cast<int64_t>(frames_) < *options_.frames;
+    // A headless run without a frame limit ends with its script.
+    return !(options_.headless && options_.input && input_->Finished());
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file) {
+    render_->DrawFrame();
+    if (!window_->GetRenderer().SaveScreenshot(file)) cv::Log::Error("could not write the screenshot " + file.string());
+}
+
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
     render_->RenderFrame();
@@ -96,11 +111,7 @@ void Application::RunFrame(float seconds) {
 
 void Application::Finish() {
     engine_.SendApplicationQuit();
-    if (options_.screenshot) {
-        render_->DrawFrame();
-        if (!window_->GetRenderer().SaveScreenshot(*options_.screenshot))
-            cv::Log::Error("could not write the screenshot " + options_.screenshot->string());
-    }
+    if (options_.screenshot) SaveScreenshot(*options_.screenshot);
     if (options_.report) PrintReport();
 }
 

@@ -5,6 +5,7 @@
 #include "CanvasLayer.h"
 #include "CommandLine.h"
 #include "EventPump.h"
+#include "InputPlayer.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
@@ -18,7 +19,7 @@ namespace app {
 /// pacing in a window, fixed simulated frames when headless.
 class Application {
 public:
-    explicit Application(Options options);
+    Application(Options options, InputScript script);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -32,6 +33,8 @@ private:
     void RunFrame(float seconds);
     void Finish();
     void PrintReport() const;
+    void SaveScreenshot(const std::filesystem::path& file);
+    bool KeepRunning() const;
 
     Options options_;
     cv::PreferenceStore prefs_;
@@ -42,6 +45,8 @@ private:
     CanvasLayer canvases_;
     cv::PointerRouter pointers_;
     std::unique_ptr<EventPump> events_;
+    InputScript script_;
+    std::unique_ptr<InputPlayer> input_;
     uint64_t frames_ = 0;
     double simulatedSeconds_ = 0.0;
 };

@@ -25,6 +25,8 @@ std::string Usage() {
            "  --prefs DIR       keep the saved progress and settings in DIR\n"
            "  --data DIR        read the game's data files from DIR\n"
            "  --screenshot PATH write the last frame as a PNG file when the run ends\n"
+           "  --input FILE      play timed input: 'at T joystick X Y', 'at T press|release|click NAME',\n"
+           "                    'at T key KEY down|up', 'at T screenshot PATH', 'at T quit'\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --help            show this text\n"
            "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
@@ -47,6 +49,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--prefs", [&](const std::string& v) { return !v.empty() && (o.prefsDir = v, true); }},
         {"--data", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+        {"--input", [&](const std::string& v) { return !v.empty() && (o.input = v, true); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::filesystem::path> prefsDir;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> input;
     bool report = false;
     bool help = false;
 };

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "InputScript.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,9 +19,17 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
+    app::InputScript script;
+    if (parsed.options.input) {
+        script = app::InputScript::Load(*parsed.options.input);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "cindervault: %s: %s\n", parsed.options.input->string().c_str(), script.error.c_str());
+            return 2;
+        }
+    }
     int code;
     {
-        app::Application application(std::move(parsed.options));
+        app::Application application(std::move(parsed.options), std::move(script));
         code = application.Run();
     }
     SDL_Quit();
