@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/music/Chord.h"
 #include "content/music/ChordPattern.h"
 #include "content/music/DrumGroove.h"
@@ -104,6 +106,22 @@ TEST_F(SongRendererTest, RejectsAMelodyThatDoesNotFillItsSection) {
     EXPECT_THROW(SongRenderer::render(s, 1), std::invalid_argument);
     s.sections[0].melody = "E5:2 D5:2 | C5:4 | C5:1";
     EXPECT_THROW(SongRenderer::render(s, 1), std::invalid_argument);
+}
+
+TEST_F(SongRendererTest, AChordRingingAtTheEndCarriesOnIntoTheStartOfTheLoop) {
+    // One bar of a slowly swelling pad: on its own the first moments would be near silence, but the
+    // loop starts with the release of the last bar, as it sounds when the track repeats.
+    Song s;
+    s.beatsPerMinute = 120.0;
+    s.sections = {{"C", "", "", "", {}, {}, 1.0f, 1.0f, 1}};
+    const Signal loop = SongRenderer::render(s, 1);
+    const std::size_t window = SampleRate / 100;
+    auto rms = [&](std::size_t from) {
+        double sum = 0.0;
+        for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(loop[i]) * loop[i];
+        return std::sqrt(sum / static_cast<double>(window));
+    };
+    EXPECT_GT(rms(0), 0.7 * rms(loop.size() - window));
 }
 
 }  // namespace

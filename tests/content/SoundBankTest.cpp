@@ -11,36 +11,29 @@
 namespace cv::content {
 namespace {
 
-// Rendering every clip takes a moment, so the suite renders them once, side by side.
+// Rendering every clip takes a moment: each test process renders them once, side by side, on first use.
 class SoundBankTest : public ::testing::Test {
 protected:
     using Pcm = std::vector<std::int16_t>;
+    using Clips = std::map<std::string, Pcm, std::less<>>;
 
-    // Each clip is rendered twice, in separate jobs, so determinism is checked across threads too.
-    static void SetUpTestSuite() {
-        auto renderJob = [](std::string_view name) {
-            return std::async(std::launch::async, [name] { return SoundBank::renderPcm(name); });
-        };
-        std::map<std::string, std::pair<std::future<Pcm>, std::future<Pcm>>> jobs;
-        for (const ClipInfo& clip : SoundBank::clips())
-            jobs[std::string(clip.name)] = {renderJob(clip.name), renderJob(clip.name)};
-        for (auto& [name, job] : jobs) {
-            first()[name] = job.first.get();
-            second()[name] = job.second.get();
+    static Clips renderAll() {
+        std::map<std::string, std::future<Pcm>, std::less<>> jobs;
+        for (const ClipInfo& clip : SoundBank::clips()) {
+            jobs[std::string(clip.name)] =
+                std::async(std::launch::async, [name = clip.name] { return SoundBank::renderPcm(name); });
         }
-    }
-
-    static std::map<std::string, Pcm>& first() {
-        static std::map<std::string, Pcm> clips;
+        Clips clips;
+        for (auto& [name, job] : jobs) clips[name] = job.get();
         return clips;
     }
 
-    static std::map<std::string, Pcm>& second() {
-        static std::map<std::string, Pcm> clips;
+    static const Clips& rendered() {
+        static const Clips clips = renderAll();
         return clips;
     }
 
-    static const Pcm& pcm(std::string_view name) { return first().at(std::string(name)); }
+    static const Pcm& pcm(std::string_view name) { return rendered().find(name)->second; }
 
     static double seconds(const Pcm& pcm) { return static_cast<double>(pcm.size()) / SampleRate; }
 
@@ -71,24 +64,21 @@ TEST_F(SoundBankTest, OffersEveryClipTheGameLoadsByName) {
 }
 
 TEST_F(SoundBankTest, RendersTheSameBytesEveryTime) {
+    // The second rendering runs on other threads in another order, which must not matter either.
+    const Clips again = renderAll();
     for (const ClipInfo& clip : SoundBank::clips()) {
-        EXPECT_EQ(second().at(std::string(clip.name)), pcm(clip.name)) << clip.name;
+        EXPECT_EQ(again.find(clip.name)->second, pcm(clip.name)) << clip.name;
     }
 }
 
-TEST_F(SoundBankTest, EveryClipIsAudibleAndPeaksBelowMinusOneDbfs) {
+TEST_F(SoundBankTest, EveryClipIsAudiblePeaksBelowMinusOneDbfsAndSuitsItsUseInLength) {
     const int ceiling = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20.0));
     for (const ClipInfo& clip : SoundBank::clips()) {
         const auto& samples = pcm(clip.name);
         ASSERT_FALSE(samples.empty()) << clip.name;
         EXPECT_GT(rmsDbfs(samples), -45.0) << clip.name;
         EXPECT_LT(peak(samples), ceiling) << clip.name;
-    }
-}
-
-TEST_F(SoundBankTest, LengthsSuitTheirUse) {
-    for (const ClipInfo& clip : SoundBank::clips()) {
-        const double length = seconds(pcm(clip.name));
+        const double length = seconds(samples);
         if (clip.kind == ClipKind::Music) {
             EXPECT_GE(length, 60.0) << clip.name;
             EXPECT_LE(length, 150.0) << clip.name;
@@ -99,13 +89,17 @@ TEST_F(SoundBankTest, LengthsSuitTheirUse) {
     }
 }
 
-TEST_F(SoundBankTest, LoopsJoinEndToStartWithoutAClick) {
-    // Across the seam the wave must move no more than it does anywhere in the 5 ms on either side;
-    // a loop cut mid-sound jumps far beyond its neighbourhood.
+TEST_F(SoundBankTest, NoClipClicksAtItsEdges) {
+    // A loop's seam must move the wave no more than it moves anywhere in the 5 ms on either side (a
+    // loop cut mid-sound jumps far beyond its neighbourhood); a one-shot starts and ends on silence.
     const std::size_t window = SampleRate / 200;
     for (const ClipInfo& clip : SoundBank::clips()) {
-        if (!clip.loops) continue;
         const auto& s = pcm(clip.name);
+        if (!clip.loops) {
+            EXPECT_EQ(s.front(), 0) << clip.name;
+            EXPECT_EQ(s.back(), 0) << clip.name;
+            continue;
+        }
         ASSERT_GT(s.size(), 2 * window) << clip.name;
         int largestNearby = 0;
         for (std::size_t i = 0; i + 1 < window; ++i) {
@@ -113,15 +107,6 @@ TEST_F(SoundBankTest, LoopsJoinEndToStartWithoutAClick) {
                 {largestNearby, std::abs(s[i + 1] - s[i]), std::abs(s[s.size() - 1 - i] - s[s.size() - 2 - i])});
         }
         EXPECT_LE(std::abs(s.front() - s.back()), largestNearby) << clip.name;
-    }
-}
-
-TEST_F(SoundBankTest, OneShotEffectsStartAndEndInSilence) {
-    for (const ClipInfo& clip : SoundBank::clips()) {
-        if (clip.loops) continue;
-        const auto& samples = pcm(clip.name);
-        EXPECT_EQ(samples.front(), 0) << clip.name;
-        EXPECT_EQ(samples.back(), 0) << clip.name;
     }
 }
 
