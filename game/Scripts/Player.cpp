@@ -16,13 +16,22 @@ constexpr int16_t PowerPerUpgrade = 2;
 
 void Player::Awake() { Instance = this; }
 
+void Player::Start() {
+    // The turret comes with the shelter's own template, which may be built after the miner.
+    if (!gun) gun = GunSystem::Gun::Instance;
+}
+
+void Player::ShowTurretControls(bool visible) {
+    if (gun && gun->controlButtons) gun->controlButtons->SetActive(visible);
+}
+
 void Player::ActivateBattleMode() {
     SetBattleMode(true);
     pM->rb->SetConstraints(cv::RigidbodyConstraints2D::FreezeAll);
     ControlPanel::Instance->SetControlButtonsActive(false);
     disableBattleButton->SetActive(true);
     pM->JoystickObject().SetActive(false);
-    gun->controlButtons->SetActive(true);
+    ShowTurretControls(true);
 }
 
 void Player::DisableBattleMode() {
@@ -33,7 +42,7 @@ void Player::DisableBattleMode() {
     ControlPanel::Instance->SetControlButtonsActive(true);
     disableBattleButton->SetActive(false);
     pM->JoystickObject().SetActive(true);
-    gun->controlButtons->SetActive(false);
+    ShowTurretControls(false);
 }
 
 void Player::UpgradeDrill() {

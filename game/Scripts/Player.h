@@ -35,6 +35,8 @@ public:
     cv::Ref<cv::SpriteRenderer> drillSR;
 
     void Awake() override;
+    /// First frame: takes the shelter's turret when the scene did not set one.
+    void Start() override;
 
     /// Strength a hit removes from a block.
     int16_t DrillPower() const { return _drillPower; }
@@ -56,6 +58,7 @@ public:
 private:
     cv::Routine StartDrillPSEffect();
     bool RichEffects() const;
+    void ShowTurretControls(bool visible);
 
     int16_t _drillPower = 1;
     uint16_t _drillID = 0;

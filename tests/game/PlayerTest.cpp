@@ -1,0 +1,151 @@
+#include "ControlPanel.h"
+#include "AdditionalUIZoneShow.h"
+#include "GunSystem/Gun.h"
+#include "PlayerTestScene.h"
+#include "physics/RigidBody2D.h"
+#include "render/ParticleSystem.h"
+#include "render/SpriteRenderer.h"
+
+namespace {
+
+using cv::RigidbodyConstraints2D;
+using cv::SceneObject;
+using cv::Vec2;
+
+class PlayerTest : public cv::test::PlayerTestScene {
+protected:
+    PlayerTest() {
+        Build();
+        // A turret with its controls, as the shelter brings it.
+        cv::BuildScope scope(engine);
+        SceneObject& turret = engine.CreateObject("Turret");
+        auto& gun = turret.AddComponent<GunSystem::Gun>();
+        SceneObject& controls = engine.CreateObject("TurretControls");
+        controls.SetActive(false);
+        gun.controlButtons = &controls;
+        TheMiner().gun = &gun;
+    }
+    cv::RigidBody2D& Body() { return *Movement().rb; }
+    bool Shown(const char* name) { return Named(name).ActiveSelf(); }
+};
+
+TEST_F(PlayerTest, BattleModeFreezesTheMinerAndSwapsTheControls) {
+    ControlPanel::Instance->SetControlButtonsActive(true);
+    HoldStick({1, 0});
+    const Vec2 before = TheMiner().GetTransform().Position();
+
+    TheMiner().ActivateBattleMode();
+    Step(30);
+
+    EXPECT_TRUE(TheMiner().BattleMode());
+    EXPECT_EQ(Body().Constraints(), RigidbodyConstraints2D::FreezeAll);
+    EXPECT_NEAR(TheMiner().GetTransform().Position().x, before.x, 0.1f);
+    EXPECT_FALSE(Shown("ImprovementsButton"));
+    EXPECT_FALSE(Shown("BattleModeButton"));
+    EXPECT_TRUE(Shown("LeaveBattleButton"));
+    EXPECT_FALSE(Shown("Joystick"));
+    EXPECT_TRUE(Shown("TurretControls"));
+}
+
+TEST_F(PlayerTest, LeavingBattleModeLetsTheMinerFlyWithoutTurning) {
+    TheMiner().ActivateBattleMode();
+    Step();
+    TheMiner().DisableBattleMode();
+    HoldStick({1, 0});
+    const float x = TheMiner().GetTransform().Position().x;
+    Step(30);
+
+    EXPECT_FALSE(TheMiner().BattleMode());
+    EXPECT_EQ(Body().Constraints(), RigidbodyConstraints2D::FreezeRotation);
+    EXPECT_GT(TheMiner().GetTransform().Position().x, x + 1.0f);
+    EXPECT_TRUE(Shown("ImprovementsButton"));
+    EXPECT_TRUE(Shown("BattleModeButton"));
+    EXPECT_FALSE(Shown("LeaveBattleButton"));
+    EXPECT_TRUE(Shown("Joystick"));
+    EXPECT_FALSE(Shown("TurretControls"));
+}
+
+TEST_F(PlayerTest, BattleModeKeepsTheFlightStateItBeganWith) {
+    HoldStick({1, 0});
+    const Vec2 velocity = Movement().MoveVelocity();
+    TheMiner().ActivateBattleMode();
+    HoldStick({-1, 0});
+    EXPECT_EQ(Movement().MoveVelocity(), velocity);
+    EXPECT_FALSE(Movement().sprite->FlipX());
+}
+
+TEST_F(PlayerTest, ThreeDrillUpgradesGivePowerSevenAndTheFourthPicture) {
+    EXPECT_EQ(TheMiner().DrillPower(), 1);
+    for (int i = 0; i < 3; ++i) TheMiner().UpgradeDrill();
+    EXPECT_EQ(TheMiner().DrillPower(), 7);
+    EXPECT_EQ(TheMiner().drillSR->Picture(), TheMiner().drills[3]);
+}
+
+class DrillEffectTest : public PlayerTest {
+protected:
+    bool LightOn() { return TheMiner().drillLight->ActiveSelf(); }
+    bool Sparks() { return TheMiner().drillPS->IsPlaying(); }
+};
+
+TEST_F(DrillEffectTest, ASecondHitDuringTheEffectDoesNotExtendIt) {
+    TheMiner().DrillWork();
+    EXPECT_TRUE(LightOn());
+    EXPECT_TRUE(Sparks());
+    StepSeconds(0.05f);
+    TheMiner().DrillWork();
+    StepSeconds(0.067f);  // 0.117 s after the first hit
+    EXPECT_FALSE(LightOn());
+    EXPECT_FALSE(Sparks());
+    EXPECT_FALSE(TheMiner().IsDrillWorking());
+
+    TheMiner().DrillWork();
+    EXPECT_TRUE(LightOn());
+}
+
+TEST_F(DrillEffectTest, LowGraphicsFlashesTheLightWithoutSparks) {
+    DataBase::DB::Access->SetGraphicsQuality(DataBase::DB::LowGraphicsQuality);
+    TheMiner().DrillWork();
+    EXPECT_TRUE(LightOn());
+    EXPECT_FALSE(Sparks());
+    StepSeconds(0.117f);
+    EXPECT_FALSE(LightOn());
+}
+
+struct ZoneCase {
+    const char* zone;
+    std::vector<const char*> shows;
+};
+
+class ZoneTest : public PlayerTest, public ::testing::WithParamInterface<ZoneCase> {
+protected:
+    void Touch(cv::ContactKind kind, const char* tag) {
+        cv::Contact2D contact;
+        contact.otherTag = tag;
+        engine.SendContact(Named(GetParam().zone), kind, contact);
+    }
+    bool AllShown(bool shown) {
+        for (const char* name : GetParam().shows)
+            if (Named(name).ActiveSelf() != shown) return false;
+        return true;
+    }
+};
+
+TEST_P(ZoneTest, ShowsItsPartsOnlyWhileTheMinerIsInside) {
+    Touch(cv::ContactKind::TriggerExit, "Player");
+    ASSERT_TRUE(AllShown(false));
+    Touch(cv::ContactKind::TriggerEnter, "gold");
+    EXPECT_TRUE(AllShown(false));
+    Touch(cv::ContactKind::TriggerEnter, "Player");
+    EXPECT_TRUE(AllShown(true));
+    Touch(cv::ContactKind::TriggerExit, "Drill");
+    EXPECT_TRUE(AllShown(true));
+    Touch(cv::ContactKind::TriggerExit, "Player");
+    EXPECT_TRUE(AllShown(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneTest,
+                         ::testing::Values(ZoneCase{"ControlPanelZone", {"ImprovementsButton", "BattleModeButton"}},
+                                           ZoneCase{"ShelterUIZone", {"Wallet"}}),
+                         [](const auto& info) { return std::string(info.param.zone); });
+
+}  // namespace
