@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "UiTest.h"
+#include "render/Window.h"
+#include "support/TempFolder.h"
+#include "ui/Text.h"
+
+namespace cv {
+namespace {
+
+using test::UiTest;
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// The user interface drawn by the real SDL renderer on a headless 320x180 screen (a sixth of the
+/// reference size), read back from its screenshot.
+class ScreenshotTest : public UiTest {
+protected:
+    /// Every pixel of the screenshot, row by row.
+    std::vector<Rgb> Shot() {
+        const std::filesystem::path file = folder.Path() / "ui.png";
+        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        std::vector<Rgb> pixels;
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return pixels;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                pixels.push_back({p[0], p[1], p[2]});
+            }
+        SDL_FreeSurface(rgba);
+        return pixels;
+    }
+    Rgb At(const std::vector<Rgb>& shot, int x, int y) const { return shot.at(static_cast<std::size_t>(y) * 320 + x); }
+
+    test::TempFolder folder;
+    std::unique_ptr<Window> window = Window::CreateHeadless(320, 180);
+};
+
+TEST_F(ScreenshotTest, CornerPanelAndLabelAppearOnScreen) {
+    ASSERT_TRUE(window);
+    SceneObject& corner = engine.CreateObject("corner", canvasObject);
+    RectLayout& layout = corner.AddComponent<RectLayout>();
+    layout.SetAnchors({1, 1}, {1, 1});
+    layout.SetPivot({1, 1});
+    layout.SetSizeDelta({120, 120});  // 20 screen pixels
+    corner.AddComponent<Image>().SetColor(Color::Hex(0xff0000));
+
+    Text& label = Element("title", {0, 0}, {1800, 400}).AddComponent<Text>();
+    label.SetText("Cindervault 地底");
+    label.SetFontSize(160);
+    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+
+    Renderer& renderer = window->GetRenderer();
+    renderer.Clear(Color::Black());
+    canvas->Draw(renderer);
+    const std::vector<Rgb> shot = Shot();
+    ASSERT_EQ(shot.size(), 320u * 180u);
+
+    const Rgb inCorner = At(shot, 310, 8);
+    EXPECT_GT(inCorner.r, 200);
+    EXPECT_LT(inCorner.g, 50);
+    const Rgb besideCorner = At(shot, 290, 8);
+    EXPECT_LT(besideCorner.r, 50);
+
+    int brightInLabel = 0;
+    int brightOutside = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 280; ++x) {
+            const bool bright = At(shot, x, y).g > 128;
+            (y >= 70 && y < 110 ? brightInLabel : brightOutside) += bright ? 1 : 0;
+        }
+    EXPECT_GT(brightInLabel, 100) << "the label's glyphs";
+    EXPECT_EQ(brightOutside, 0);
+}
+
+}  // namespace
+}  // namespace cv
