@@ -1,6 +1,8 @@
 #include "content/music/SongRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -68,13 +70,33 @@ float SongRenderer::humanise(float velocity) {
     return velocity * _random.range(0.92f, 1.0f);
 }
 
-void SongRenderer::addPad(const TimedChord& chord, const Section& section) {
+std::vector<int> SongRenderer::padVoicing(const Chord& chord) {
+    std::vector<int> notes;
+    for (int interval : chord.intervals)
+        notes.push_back(PadLowest + ((chord.root + interval - PadLowest) % 12 + 12) % 12);
+    return notes;
+}
+
+void SongRenderer::addPads(const std::vector<TimedChord>& chords, const Section& section) {
     if (section.padLevel <= 0.0f) return;
-    for (int interval : chord.chord.intervals) {
-        int midi = PadLowest + ((chord.chord.root + interval - PadLowest) % 12 + 12) % 12;
-        _padBus.addAt(
-            _pad.render(midiToHz(midi), secondsAt(chord.beats), section.padLevel, section.padBrightness, nextSeed()),
-            secondsAt(chord.beat));
+    // A tone shared by consecutive chords is held rather than struck again, as a player would.
+    std::map<int, double> heldSince;  // MIDI note -> beat it started
+    auto release = [&](int midi, double endBeat) {
+        const double start = heldSince.at(midi);
+        _padBus.addAt(_pad.render(midiToHz(midi), secondsAt(endBeat - start), section.padLevel, section.padBrightness,
+                                  nextSeed()),
+                      secondsAt(start));
+        heldSince.erase(midi);
+    };
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        for (int midi : padVoicing(chords[i].chord)) heldSince.try_emplace(midi, chords[i].beat);
+        const double endBeat = chords[i].beat + chords[i].beats;
+        const std::vector<int> next = i + 1 < chords.size() ? padVoicing(chords[i + 1].chord) : std::vector<int>{};
+        std::vector<int> ending;
+        for (const auto& [midi, start] : heldSince) {
+            if (std::find(next.begin(), next.end(), midi) == next.end()) ending.push_back(midi);
+        }
+        for (int midi : ending) release(midi, endBeat);
     }
 }
 
@@ -135,10 +157,10 @@ void SongRenderer::addSection(const Section& section, double startBeat) {
     for (TimedChord& chord : chords) {
         sectionBeats += chord.beats;
         chord.beat += startBeat;
-        addPad(chord, section);
         if (!bass.empty()) addBass(chord, bass);
         if (!arp.empty()) addArp(chord, arp);
     }
+    addPads(chords, section);
     addMelody(section, startBeat, sectionBeats);
     addDrums(section, startBeat, sectionBeats);
 }

@@ -34,7 +34,9 @@ private:
     static double beatsOf(const Section& section, int beatsPerBar);
 
     void addSection(const Section& section, double startBeat);
-    void addPad(const TimedChord& chord, const Section& section);
+    /// The chord's tones placed inside one octave from PadLowest, so changes move by small steps.
+    static std::vector<int> padVoicing(const Chord& chord);
+    void addPads(const std::vector<TimedChord>& chords, const Section& section);
     void addBass(const TimedChord& chord, const ChordPattern& pattern);
     void addArp(const TimedChord& chord, const ChordPattern& pattern);
     void addMelody(const Section& section, double startBeat, double sectionBeats);
