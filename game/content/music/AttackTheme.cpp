@@ -40,7 +40,7 @@ Song attackTheme() {
     song.lead = {Waveform::Saw, 0.5f, {0.01f, 0.2f, 0.7f, 0.15f}, 6.0f, 8.0f, 0.2f, 3500.0f, 0.2f};
     song.pluck = {0.7f, 0.6f, 0.05f};
     song.drums = {175.0f, 50.0f, 0.3f, 190.0f, 0.2f, 2200.0f, 7500.0f};
-    song.levels = {0.12f, 0.36f, 0.27f, 0.16f, 0.42f};
+    song.levels = {0.12f, 0.36f, 0.28f, 0.16f, 0.34f};
     song.reverbSends = {0.4f, 0.0f, 0.25f, 0.3f, 0.08f};
     song.roomSize = 0.45f;
     song.sections = {
