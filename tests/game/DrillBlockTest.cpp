@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Camera/CameraFocus.h"
+#include "DataBase/DB.h"
+#include "DrillSound.h"
+#include "Map/Block.h"
+#include "Map/BlockEffects.h"
+#include "Map/MapGenerator.h"
+#include "Player.h"
+#include "audio/Audio.h"
+#include "audio/AudioClip.h"
+#include "audio/AudioSource.h"
+#include "audio/NullBackend.h"
+#include "core/Time.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/RigidBody2D.h"
+#include "render/ParticleSystem.h"
+#include "render/SpriteRenderer.h"
+#include "scenes/MineTemplates.h"
+#include "scenes/Scenes.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Map::Block;
+
+constexpr int Soil = 0, Basalt = 2, SoilGold = 3;
+
+/// A miner, the mine's services and blocks placed one by one; every frame is one physics step.
+class DrillBlockTest : public cv::test::GameTest {
+protected:
+    static constexpr float StepSeconds = 0.02f;
+
+    DrillBlockTest() {
+        CameraFocus::OnShelterEnter.Clear();
+        CameraFocus::OnShelterExit.Clear();
+        cv::Audio::Install(std::make_unique<cv::NullBackend>());
+        scenes::EnsureStore(engine);
+        scenes::mine::RegisterTemplates(engine);
+        for (const char* resource : {"gold", "raspberyl", "sapphire"})
+            engine.Templates().Register(resource, [resource](cv::Engine& e) -> cv::SceneObject& { return e.CreateObject(resource); });
+        cv::BuildScope scope(engine);
+        // Only its background tile is needed here: switched off, it never generates.
+        generator = &engine.CreateObject("MapGenerator").AddComponent<Map::MapGenerator>();
+        generator->SetEnabled(false);
+        scenes::mine::ConfigureMapGenerator(*generator);
+        scenes::mine::ConfigureBlockEffects(engine.CreateObject("BlockEffects").AddComponent<Map::BlockEffects>());
+        cv::SceneObject& sounds = engine.CreateObject("DrillSound");
+        DrillSound& drillSound = sounds.AddComponent<DrillSound>();
+        const auto clip = cv::AudioClip::FromFloat("tick", std::vector<float>(4410, 0.2f), 1, 44100);
+        hitSound = &sounds.AddComponent<cv::AudioSource>();
+        hitSound->SetClip(clip);
+        destroySound = &sounds.AddComponent<cv::AudioSource>();
+        destroySound->SetClip(clip);
+        drillSound.blockHitSource = hitSound;
+        drillSound.blockDestroyedSource = destroySound;
+
+        cv::SceneObject& miner = engine.CreateObject("Miner");
+        miner.SetTag("Player");
+        miner.GetTransform().SetPosition({-30, 30});
+        player = &miner.AddComponent<Player>();
+        drillLight = &engine.CreateObject("DrillLight");
+        drillLight->SetActive(false);
+        player->drillLight = drillLight;
+        player->drillPS = miner.AddComponent<cv::ParticleSystem>();
+    }
+
+    Block& MakeBlock(int kind, cv::Vec2 at) {
+        cv::SceneObject* copy = engine.Instantiate(generator->objects.at(kind), at);
+        Block* block = copy->GetComponent<Block>();
+        block->BlockEnable();
+        return *block;
+    }
+    static void Hit(Block& block) {
+        cv::Contact2D drill;
+        drill.otherTag = "Drill";
+        block.OnTriggerStay2D(drill);
+    }
+    void Steps(int count) { Step(count, StepSeconds); }
+    void Seconds(float s) { Steps(static_cast<int>(s / StepSeconds + 0.5f)); }
+    /// Steps until the block's rebound has ended (or the block is gone).
+    void FinishRebound(cv::Ref<Block> block) {
+        for (int i = 0; i < 20 && block && block->IsHitted(); ++i) Steps(1);
+    }
+    int CountCopies(const std::string& templateName) const {
+        return static_cast<int>(std::count_if(engine.Objects().begin(), engine.Objects().end(), [&](const auto& o) {
+            return o->IsAlive() && o->ActiveInHierarchy() && o->TemplateName() == templateName;
+        }));
+    }
+    DataBase::DB& Store() { return *DataBase::DB::Access; }
+
+    cv::PhysicsWorld world{engine};
+    Map::MapGenerator* generator = nullptr;
+    Player* player = nullptr;
+    cv::SceneObject* drillLight = nullptr;
+    cv::AudioSource* hitSound = nullptr;
+    cv::AudioSource* destroySound = nullptr;
+};
+
+struct CrackSequenceCase {
+    int kind;
+    int16_t strength;
+    std::vector<std::string> pictures;  // after each hit, by cracked stage ("-" the intact picture)
+};
+
+std::string Stage(const std::string& base, int stage) {
+    return "sprites/blocks/" + base + (stage == 0 ? "" : "_cracked_" + std::to_string(stage)) + ".svg";
+}
+
+// Strength 3 at drill power 1 shows stages 2, 3, 3; strength 10 shows 1, 2, 2, 2, 3, 3, 3, 3, 3.
+// The last hit leaves the picture and the rebound after it turns the cell into a background tile.
+TEST_F(DrillBlockTest, CrackedPicturesAtDrillPowerOne) {
+    const std::pair<CrackSequenceCase, const char*> cases[] = {
+        {{Soil, 3, {Stage("soil", 2), Stage("soil", 3), Stage("soil", 3)}}, "soil"},
+        {{Basalt, 10, {Stage("basalt", 1), Stage("basalt", 2), Stage("basalt", 2), Stage("basalt", 2),
+                       Stage("basalt", 3), Stage("basalt", 3), Stage("basalt", 3), Stage("basalt", 3),
+                       Stage("basalt", 3), Stage("basalt", 3)}},
+         "basalt"},
+    };
+    float x = 0;
+    for (const auto& [c, name] : cases) {
+        Block& block = MakeBlock(c.kind, {x += 3, 0});
+        ASSERT_EQ(block.DefaultStrength(), c.strength) << name;
+        cv::SceneObject& cell = block.Owner();
+        cv::SpriteRenderer& picture = *block.spriteRenderer;
+        cv::Ref<Block> alive = &block;
+        for (std::size_t hit = 0; hit < c.pictures.size(); ++hit) {
+            ASSERT_TRUE(alive) << name << " destroyed before hit " << hit + 1;
+            Hit(block);
+            EXPECT_EQ(picture.Picture(), c.pictures[hit]) << name << " hit " << hit + 1;
+            FinishRebound(alive);
+        }
+        EXPECT_FALSE(alive) << name;
+        EXPECT_EQ(picture.Picture(), "sprites/planets/sayen/background_tile.svg");
+        Steps(1);
+        EXPECT_TRUE(cell.GetComponents<cv::BoxCollider2D>().empty()) << "the tile keeps no collider";
+    }
+}
+
+TEST_F(DrillBlockTest, DrillRestingOnABlockHitsAtMostOncePerRebound) {
+    Block& block = MakeBlock(Basalt, {0, 0});
+    block.strength = 1000;
+    cv::SceneObject& drill = engine.CreateObject("Drill");
+    drill.SetTag("Drill");
+    drill.AddComponent<cv::RigidBody2D>().SetBodyType(cv::RigidBodyType2D::Kinematic);
+    drill.AddComponent<cv::BoxCollider2D>().SetTrigger(true);
+
+    std::vector<double> hitTimes;
+    int16_t last = block.strength;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        if (block.strength != last) hitTimes.push_back(cv::Time::GameTime());
+        last = block.strength;
+    }
+    ASSERT_GE(hitTimes.size(), 10u) << "the drill keeps hitting while it rests there";
+    for (std::size_t i = 1; i < hitTimes.size(); ++i)
+        EXPECT_GE(hitTimes[i] - hitTimes[i - 1], Block::ReboundDelaySeconds + Block::ReboundSeconds - 1e-6);
+    EXPECT_EQ(1000 - block.strength, static_cast<int>(hitTimes.size())) << "one drill power per hit";
+}
+
+TEST_F(DrillBlockTest, AnotherHitDuringTheReboundIsIgnored) {
+    Block& block = MakeBlock(Basalt, {0, 0});
+    Hit(block);
+    Hit(block);
+    Steps(2);
+    Hit(block);
+    EXPECT_EQ(block.strength, 9);
+    FinishRebound(&block);
+    Hit(block);
+    EXPECT_EQ(block.strength, 8);
+}
+
+// Destroyed gold blocks drop 2, 3 or 4 gold copies with chances 1/3, 4/9, 2/9.
+TEST_F(DrillBlockTest, DestroyedBlockDrops2To4CopiesOfItsResource) {
+    cv::Random::Seed(2024);
+    player->SetDrillPower(100);
+    constexpr int Blocks = 450;
+    std::vector<cv::Ref<Block>> blocks;
+    for (int i = 0; i < Blocks; ++i) blocks.emplace_back(&MakeBlock(SoilGold, {2.0f * i, 0}));
+    for (const cv::Ref<Block>& b : blocks) Hit(*b);
+    Steps(6);
+    std::map<int, int> dropsAt;  // block x -> copies there
+    for (const auto& o : engine.Objects())
+        if (o->IsAlive() && o->TemplateName() == "gold") ++dropsAt[static_cast<int>(o->GetTransform().Position().x)];
+    std::map<int, int> blocksWith;
+    for (int i = 0; i < Blocks; ++i) {
+        EXPECT_FALSE(blocks[i]) << "strength below zero counts as destroyed";
+        ++blocksWith[dropsAt[2 * i]];
+    }
+    ASSERT_EQ(blocksWith.size(), 3u);
+    EXPECT_NEAR(blocksWith[2] / double(Blocks), 1.0 / 3, 0.06);
+    EXPECT_NEAR(blocksWith[3] / double(Blocks), 4.0 / 9, 0.06);
+    EXPECT_NEAR(blocksWith[4] / double(Blocks), 2.0 / 9, 0.06);
+}
+
+TEST_F(DrillBlockTest, BlockWithoutResourceDropsNothingAndIsDestroyed) {
+    player->SetDrillPower(50);
+    Block& block = MakeBlock(Soil, {0, 0});
+    cv::Ref<Block> alive = &block;
+    const std::size_t before = engine.Objects().size();
+    Hit(block);
+    FinishRebound(alive);
+    EXPECT_FALSE(alive);
+    for (std::size_t i = before; i < engine.Objects().size(); ++i)
+        EXPECT_EQ(engine.Objects()[i]->TemplateName().rfind("Debris.", 0), 0u) << "only debris appeared";
+}
+
+TEST_F(DrillBlockTest, CollidersFollowTheShelterZone) {
+    Block& block = MakeBlock(Soil, {0, 0});
+    Steps(2);
+    ASSERT_TRUE(block.phCollider->Enabled() && block.triggerCollider->Enabled());
+    CameraFocus::OnShelterEnter.Invoke();
+    EXPECT_FALSE(block.phCollider->Enabled());
+    EXPECT_FALSE(block.triggerCollider->Enabled());
+    EXPECT_TRUE(block.spriteRenderer->Enabled()) << "still drawn inside the shelter";
+    CameraFocus::OnShelterExit.Invoke();
+    EXPECT_TRUE(block.phCollider->Enabled()) << "solid again at once";
+    EXPECT_FALSE(block.triggerCollider->Enabled()) << "the drill trigger waits a frame";
+    Steps(1);
+    EXPECT_TRUE(block.triggerCollider->Enabled());
+}
+
+TEST_F(DrillBlockTest, DestroyedBlockLeavesTheShelterEventsAndExposesLiveNeighbours) {
+    Block& block = MakeBlock(Soil, {0, 0});
+    Block& gone = MakeBlock(Soil, {1, 0});
+    Block& hidden = MakeBlock(Soil, {0, -1});
+    hidden.BlockDisable();
+    block.blockNeighbourCache = {&gone, {}, &hidden};
+    engine.Destroy(gone);
+    player->SetDrillPower(10);
+    Hit(block);
+    FinishRebound(&block);
+    EXPECT_TRUE(hidden.spriteRenderer->Enabled());
+    EXPECT_TRUE(hidden.phCollider->Enabled());
+    // Listeners left: the hidden block, enabled twice (at creation and by its neighbour).
+    EXPECT_EQ(CameraFocus::OnShelterEnter.Count(), 2u);
+    EXPECT_EQ(CameraFocus::OnShelterExit.Count(), 2u);
+}
+
+TEST_F(DrillBlockTest, HitFlashesTheDrillForATenthOfASecond) {
+    Block& block = MakeBlock(Basalt, {0, 0});
+    Hit(block);
+    EXPECT_TRUE(player->IsDrillWorking());
+    EXPECT_TRUE(drillLight->ActiveSelf());
+    Steps(4);
+    FinishRebound(&block);
+    Hit(block);  // during the effect: does not extend it
+    Steps(1);
+    EXPECT_TRUE(player->IsDrillWorking()) << "0.1 s not over yet";
+    Steps(1);
+    EXPECT_FALSE(player->IsDrillWorking());
+    EXPECT_FALSE(drillLight->ActiveSelf());
+}
+
+struct QualityCase {
+    int quality;
+    bool chipsOnHits;
+};
+
+TEST_F(DrillBlockTest, LowGraphicsThrowsNoChipsButDestructionStillThrowsDebris) {
+    for (const QualityCase c : {QualityCase{0, false}, QualityCase{2, true}}) {
+        Store().SetGraphicsQuality(c.quality);
+        const int chipsBefore = CountCopies(scenes::mine::SmallDebrisTemplate);
+        std::vector<cv::Ref<Block>> blocks;
+        for (int i = 0; i < 30; ++i) blocks.emplace_back(&MakeBlock(Basalt, {2.0f * i, 10.0f * c.quality}));
+        for (const cv::Ref<Block>& b : blocks) Hit(*b);
+        EXPECT_EQ(CountCopies(scenes::mine::SmallDebrisTemplate) > chipsBefore, c.chipsOnHits) << c.quality;
+    }
+    Store().SetGraphicsQuality(0);
+    const int piecesBefore = CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3");
+    player->SetDrillPower(50);
+    Block& block = MakeBlock(Soil, {0, -20});
+    Hit(block);
+    FinishRebound(&block);
+    const int pieces = CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3") - piecesBefore;
+    EXPECT_GE(pieces, 2);
+    EXPECT_LE(pieces, 4);
+}
+
+TEST_F(DrillBlockTest, DebrisReturnsToThePoolAfterFourToSixSeconds) {
+    player->SetDrillPower(50);
+    Block& block = MakeBlock(Soil, {0, 0});
+    Hit(block);
+    FinishRebound(&block);
+    const int thrown = CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3");
+    ASSERT_GE(thrown, 2);
+    Seconds(3.8f);
+    EXPECT_EQ(CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3"), thrown);
+    Seconds(3.0f);
+    EXPECT_EQ(CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3"), 0);
+}
+
+TEST_F(DrillBlockTest, SoundsPlayOnlyWithSoundEffectsOn) {
+    for (const bool on : {false, true}) {
+        Store().SetIsSFXOn(on);
+        hitSound->Stop();
+        destroySound->Stop();
+        player->SetDrillPower(50);
+        Block& block = MakeBlock(Soil, {on ? 5.0f : 0.0f, 0});
+        cv::Ref<Block> alive = &block;
+        Hit(block);
+        EXPECT_EQ(hitSound->IsPlaying(), on);
+        FinishRebound(alive);
+        EXPECT_FALSE(alive) << "destroyed either way";
+        EXPECT_EQ(destroySound->IsPlaying(), on);
+    }
+}
+
+}  // namespace
