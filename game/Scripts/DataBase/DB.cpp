@@ -1,15 +1,22 @@
 #include "DB.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "VeskCache/System/ConvertExt.h"
+#include "Localization/LocalizationManager.h"
 #include "core/Engine.h"
+#include "core/Log.h"
 #include "platform/Prefs.h"
 
 namespace DataBase {
 namespace {
+using Localization::LocalizationManager;
 using QRV::Global::System::ConvertExt;
+
+// Localization keys of the planet descriptions, by planet index.
+constexpr const char* kPlanetDescriptionKeys[] = {"Sayen", "Eokcon", "Getkra", "Koita"};
 
 std::string UpgradeKey(int index) { return "IsUpgradeReached" + std::to_string(index); }
 
@@ -32,6 +39,27 @@ void DB::Awake() {
     _isBruhModeOn = ConvertExt::ToBool(cv::Prefs::GetInt("BruhMode", 0));
     for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, ConvertExt::ToBool(cv::Prefs::GetInt(UpgradeKey(i), 0)));
     Owner().KeepAcrossLoads();
+}
+
+void DB::Start() {
+    LocalizationManager* service = LocalizationManager::Instance.Get();
+    if (!service) {
+        cv::Log::Error("DB: no language service in the scene; the planet descriptions stay unset");
+        return;
+    }
+    service->OnLanguageChanged.Subscribe({*this, &DB::PlanetsDescriptionUpdate});
+    PlanetsDescriptionUpdate();
+}
+
+void DB::PlanetsDescriptionUpdate() {
+    static_assert(std::size(kPlanetDescriptionKeys) == std::tuple_size_v<decltype(GameData::planetsDescription)>);
+    if (!gameData) throw std::logic_error("DB has no GameData for the planet descriptions");
+    for (std::size_t i = 0; i < std::size(kPlanetDescriptionKeys); ++i) {
+        // Looked up anew for each entry, as a language switch may replace the service meanwhile.
+        LocalizationManager* service = LocalizationManager::Instance.Get();
+        if (!service) throw std::logic_error("no language service for the planet descriptions");
+        gameData->planetsDescription[i] = service->GetLocalizedValue(kPlanetDescriptionKeys[i]);
+    }
 }
 
 void DB::SetGraphicsQuality(int value) {

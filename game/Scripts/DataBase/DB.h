@@ -21,6 +21,9 @@ public:
     explicit DB(GameData* gameData = nullptr) : gameData(gameData) {}
 
     void Awake() override;
+    /// First frame: subscribes the planet descriptions to the language service of this scene (for
+    /// good) and fills them once.
+    void Start() override;
 
     int GraphicsQuality() const { return _graphicsQuality; }
     void SetGraphicsQuality(int value);
@@ -40,6 +43,10 @@ public:
     GameData* gameData = nullptr;
 
 private:
+    /// Writes the four planet descriptions in the current language, in planet order; a missing key
+    /// throws and leaves that entry and the later ones as they were.
+    void PlanetsDescriptionUpdate();
+
     int _graphicsQuality = HighGraphicsQuality;
     int _maxSurviveDays = 0;
     bool _isMusicOn = true;
