@@ -63,8 +63,8 @@ void MapGenerator::SetNeighbourBlocks() {
     // Column 0, column 100 and row 79 are all border.
     for (int x = 1; x < MineGrid::LastColumn; ++x) {
         for (int y = 0; y < MineGrid::LastRow; ++y) {
-            cv::SceneObject* object = ObjectAt(x, y);
-            Block* block = object ? object->GetComponent<Block>() : nullptr;
+            // Border cells hold no block data; their template carries no Block.
+            Block* block = _blockData[Index(x, y)].Get();
             if (block) block->BlockDisable();
             if (!block || grid.IsBorderCoordinates(x, y)) continue;
             if (y == 0) block->BlockEnable();
