@@ -42,6 +42,7 @@ Canvas& Grid(Engine& engine, const char* name, Fill fill) {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void LabelsAgainstImages(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless: no screen needed
     DataFolder::SetRoot(CV_BENCH_DATA_DIR);
     std::unique_ptr<Window> window = Window::CreateHeadless(1920, 1080);
     Renderer& renderer = window->GetRenderer();
@@ -80,10 +81,4 @@ BENCHMARK(LabelsAgainstImages)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace cv
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless: no screen needed
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

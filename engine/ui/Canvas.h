@@ -11,7 +11,7 @@ namespace cv {
 /// The root of a user interface: draws the graphics of its object's subtree over the world, in
 /// hierarchy order (children over their parents, later siblings over earlier ones). Layout uses a
 /// 1920x1080 reference screen scaled to the window's height, so the width in reference pixels follows
-/// the aspect ratio and edge anchors keep panels at the edges. The application registers the canvas
+/// the screen's shape and edge anchors keep panels at the edges. The application registers the canvas
 /// as a draw layer (or draws every one of Active()).
 class Canvas : public Behaviour, public DrawLayer {
 public:
@@ -28,7 +28,7 @@ public:
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     /// Screen pixels per reference pixel: screen height / 1080.
     float Scale() const;
-    /// The screen in reference pixels: 1080 high, as wide as the aspect ratio makes it.
+    /// The screen in reference pixels: 1080 high, as wide as the screen's shape makes it.
     Vec2 ReferenceSize() const;
 
     /// Live, enabled canvases on active objects, in drawing order.

@@ -56,7 +56,7 @@ void Image::Render(Renderer& renderer, const GraphicDraw& draw) {
         DrawSliced(renderer, draw, color);
         return;
     }
-    const RectF rect = preserveAspect_ && !picture_.empty() ? Fitted(renderer, draw.rect) : draw.rect;
+    const RectF rect = keepProportions_ && !picture_.empty() ? Fitted(renderer, draw.rect) : draw.rect;
     Texture* texture = nullptr;
     if (!picture_.empty()) {
         texture = Fetch(renderer, Step(rect.w / draw.scale.x), Step(rect.h / draw.scale.y));

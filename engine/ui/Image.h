@@ -35,8 +35,8 @@ public:
     void SetSliceBorder(Border border) { border_ = border; }
     void SetSliceBorder(float all) { border_ = {all, all, all, all}; }
     /// Fit the picture inside the rectangle, centred, instead of stretching it.
-    bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    bool KeepProportions() const { return keepProportions_; }
+    void SetKeepProportions(bool on) { keepProportions_ = on; }
 
     void Render(Renderer& renderer, const GraphicDraw& draw) override;
 
@@ -54,7 +54,7 @@ private:
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1.0f;
     Border border_;
-    bool preserveAspect_ = false;
+    bool keepProportions_ = false;
 
     struct Cached {
         const Renderer* renderer = nullptr;

@@ -78,10 +78,10 @@ TEST_F(ImageTest, SlicedPanelKeepsItsBorders) {
     EXPECT_FLOAT_EQ(renderer.quads[4].Bounds().w, 400.0f - 16.0f) << "centre stretches";
 }
 
-TEST_F(ImageTest, PreservedAspectFitsThePictureInside) {
+TEST_F(ImageTest, KeptProportionsFitThePictureInside) {
     image.SetType(Image::Type::Simple);
     image.SetPicture("sprites/ui/logo.svg");  // 2:1 in the fake
-    image.SetPreserveAspect(true);
+    image.SetKeepProportions(true);
     Draw();
     ASSERT_EQ(renderer.quads.size(), 1u);
     const RectF r = renderer.quads[0].Bounds();

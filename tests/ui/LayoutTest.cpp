@@ -14,7 +14,7 @@ void ExpectRect(const RectF& actual, const RectF& expected) {
 
 /// A corner panel, a bar stretched along the bottom and a button inside the panel, on screens of
 /// different shapes: the panel stays in its corner and everything scales with the height.
-TEST_F(UiTest, AnchorsKeepElementsAtTheEdgesOnEveryAspectRatio) {
+TEST_F(UiTest, AnchorsKeepElementsAtTheEdgesOnEveryScreenShape) {
     SceneObject& corner = engine.CreateObject("corner", canvasObject);
     RectLayout& cornerLayout = corner.AddComponent<RectLayout>();
     cornerLayout.SetAnchors({1, 1}, {1, 1});
