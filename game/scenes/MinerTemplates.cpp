@@ -356,7 +356,6 @@ SceneObject& UiNode(cv::Engine& engine, const char* name, SceneObject& parent, V
 cv::Image& Picture(SceneObject& o, const char* picture) {
     auto& image = o.AddComponent<cv::Image>();
     image.SetPicture(picture);
-    image.SetPreserveAspect(true);
     return image;
 }
 
@@ -399,7 +398,6 @@ SceneObject& BuildWallet(cv::Engine& engine, SceneObject& canvas) {
     auto& back = Picture(panel, "sprites/ui/panel_dark.svg");
     back.SetType(cv::Image::Type::Sliced);
     back.SetSliceBorder(48.0f);
-    back.SetPreserveAspect(false);
     auto& wallet = canvas.AddComponent<ResourcesManager>();
     constexpr std::array<const char*, 3> icons{"sprites/ui/icons/gold.svg", "sprites/ui/icons/raspberyl.svg",
                                                "sprites/ui/icons/sapphire.svg"};
