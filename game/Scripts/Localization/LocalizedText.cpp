@@ -1,6 +1,7 @@
 #include "LocalizedText.h"
 
 #include "LocalizationManager.h"
+#include "core/SceneObject.h"
 
 namespace Localization {
 

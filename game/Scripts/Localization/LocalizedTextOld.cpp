@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "LocalizationManager.h"
+#include "core/SceneObject.h"
 
 namespace Localization {
 
