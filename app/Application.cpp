@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -13,6 +14,8 @@
 #include "core/Random.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "Map/MapGenerator.h"
+#include "scenes/GameDataAsset.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -66,6 +69,10 @@ bool Application::Start() {
         cv::Log::Error("no scene named '" + options_.scene + "'");
         return false;
     }
+    // What the landing menu would have chosen, for a game started directly.
+    DataBase::GameData& landing = scenes::GameDataAsset();
+    landing.SetChosenPlanet(options_.planet);
+    landing.chosenUpgrade = options_.upgrade;
     engine_.LoadSceneNow(options_.scene);
     return true;
 }
@@ -104,9 +111,18 @@ void Application::SaveScreenshot(const std::filesystem::path& file) {
 
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
+    if (options_.dumpMap) DumpMapOnce();
     render_->RenderFrame();
     ++frames_;
     simulatedSeconds_ += seconds;
+}
+
+void Application::DumpMapOnce() {
+    Map::MapGenerator* map = Map::MapGenerator::Instance.Get();
+    if (mapDumped_ || !map || !map->ObjectAt(0, 0)) return;
+    mapDumped_ = true;
+    map->WriteKinds(std::cout);
+    std::cout.flush();
 }
 
 void Application::Finish() {

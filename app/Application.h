@@ -35,6 +35,7 @@ private:
     void PrintReport() const;
     void SaveScreenshot(const std::filesystem::path& file);
     bool KeepRunning() const;
+    void DumpMapOnce();
 
     Options options_;
     cv::PreferenceStore prefs_;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<EventPump> events_;
     InputScript script_;
     std::unique_ptr<InputPlayer> input_;
+    bool mapDumped_ = false;
     uint64_t frames_ = 0;
     double simulatedSeconds_ = 0.0;
 };

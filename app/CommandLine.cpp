@@ -2,16 +2,17 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace app {
 namespace {
 
 template <class T>
-bool ParseNumber(const std::string& text, T& out, T min) {
+bool ParseNumber(const std::string& text, T& out, T min, T max = std::numeric_limits<T>::max()) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= min;
+    return ec == std::errc() && ptr == end && out >= min && out <= max;
 }
 
 }  // namespace
@@ -28,6 +29,9 @@ std::string Usage() {
            "  --input FILE      play timed input: 'at T joystick X Y', 'at T press|release|click NAME',\n"
            "                    'at T key KEY down|up', 'at T screenshot PATH', 'at T quit'\n"
            "  --report          print a JSON summary of the run as the last line\n"
+           "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
+           "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
+           "  --dump-map        print the generated mine's block kinds, one row per line\n"
            "  --help            show this text\n"
            "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
 }
@@ -41,6 +45,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--headless", [&] { o.headless = true; }},
         {"--report", [&] { o.report = true; }},
         {"--help", [&] { o.help = true; }},
+        {"--dump-map", [&] { o.dumpMap = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber<int64_t>(v, n, 0) && (o.frames = n, true); }},
@@ -50,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
         {"--input", [&](const std::string& v) { return !v.empty() && (o.input = v, true); }},
+        {"--planet", [&](const std::string& v) { return ParseNumber<int>(v, o.planet, -1, 3); }},
+        {"--upgrade", [&](const std::string& v) { return ParseNumber<int>(v, o.upgrade, -1, 2); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

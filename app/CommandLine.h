@@ -18,6 +18,9 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
     bool report = false;
+    bool dumpMap = false;
+    int planet = -1;   // -1 picks a planet at random
+    int upgrade = -1;  // -1 lands without an upgrade
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "MineTemplates.h"
 #include "Scenes.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
 #include "core/Engine.h"
@@ -9,6 +10,7 @@ namespace scenes {
 void BuildGameScene(cv::Engine& engine) {
     EnsureStore(engine);
     engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();
+    mine::BuildMine(engine);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "GameDataAsset.h"
 #include "MenuScene.h"
 #include "GameScene.h"
+#include "MineTemplates.h"
 #include "core/Engine.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ namespace scenes {
 void RegisterAll(cv::Engine& engine) {
     engine.Scenes().Register("Menu", BuildMenuScene);
     engine.Scenes().Register("Game", BuildGameScene);
+    mine::RegisterTemplates(engine);
 }
 
 void EnsureStore(cv::Engine& engine) {

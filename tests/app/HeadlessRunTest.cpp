@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -52,6 +54,34 @@ TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndUsage) {
     const RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
+    cv::test::TempFolder prefs;
+    const std::string args = "--headless --frames 2 --seed 11 --dump-map --prefs " + prefs.Path().string();
+    const RunResult first = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0);
+    const std::vector<std::string> rows = Lines(first.output);
+    ASSERT_EQ(rows.size(), 80u);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        std::istringstream in(rows[y]);
+        std::vector<int> kinds;
+        for (int k; in >> k;) kinds.push_back(k);
+        ASSERT_EQ(kinds.size(), 101u) << "row " << y;
+        EXPECT_EQ(kinds.front(), -1);
+        EXPECT_EQ(kinds.back(), -1);
+        for (int k : kinds) ASSERT_TRUE(k >= -1 && k <= 14) << k;
+        EXPECT_EQ(rows[y].find("  "), std::string::npos) << "single spaces";
+    }
+    EXPECT_NE(rows[0].find("-1 0"), std::string::npos) << "the elevator cells of the top row are blocks";
+    EXPECT_EQ(RunGame(args).output, first.output) << "same seed, same map";
 }
 
 TEST(HeadlessRunTest, UnknownSceneFailsCleanly) {
