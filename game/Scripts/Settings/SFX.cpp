@@ -1,0 +1,11 @@
+#include "SFX.h"
+
+#include "DataBase/DB.h"
+#include "audio/AudioSource.h"
+
+void SFX::Start() {
+    _audioSource = GetComponent<cv::AudioSource>();
+    UpdateState();
+}
+
+void SFX::UpdateState() { _audioSource->SetVolume(DataBase::DB::Access->IsSFXOn() ? OnVolume : 0.0f); }
