@@ -23,6 +23,13 @@ CheckResult RunChecker(const std::filesystem::path& dir) {
     return {code, out.str()};
 }
 
+bool HasLineStartingWith(const std::string& output, const std::string& start) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(start)) return true;
+    return false;
+}
+
 /// The shipped language files: the build's copy of the data folder, else the source one.
 std::filesystem::path ShippedLanguages() {
     const std::filesystem::path built = std::filesystem::path(CV_TEST_DATA_DIR) / "Languages";
@@ -45,9 +52,10 @@ TEST(LanguageCheckerTest, EveryFileOfTheJsonTestSuiteIsReportedWithoutACrash) {
     const CheckResult result = RunChecker(dir);
     EXPECT_EQ(result.code, 1);
     // None of them is a language file, and en_US.json is not among them.
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json")
-            EXPECT_NE(result.output.find(entry.path().filename().string() + ": "), std::string::npos) << entry.path();
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_TRUE(HasLineStartingWith(result.output, entry.path().filename().string() + ": ")) << entry.path();
+    }
     EXPECT_NE(result.output.find("en_US.json: missing"), std::string::npos);
 }
 
@@ -76,8 +84,10 @@ TEST_F(LanguageFolderCheckTest, AGoodTranslationPasses) {
 struct ProblemCase {
     const char* what;
     const char* file;
-    const char* line;  // expected among the output lines
+    const char* line;  // the start of one of the output lines
 };
+
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.what; }
 
 class LanguageProblemTest : public LanguageFolderCheckTest, public ::testing::WithParamInterface<ProblemCase> {};
 
@@ -85,7 +95,7 @@ TEST_P(LanguageProblemTest, IsReportedWithFileAndItem) {
     Write("de_DE.json", GetParam().file);
     const CheckResult result = RunChecker(folder.Path());
     EXPECT_EQ(result.code, 1);
-    EXPECT_NE(result.output.find(std::string(GetParam().line) + "\n"), std::string::npos) << result.output;
+    EXPECT_TRUE(HasLineStartingWith(result.output, GetParam().line)) << result.output;
 }
 
 constexpr const char* kGoodRest = R"({"key": "Template", "value": "{0} {1}"}, {"key": "B", "value": "b"})";
