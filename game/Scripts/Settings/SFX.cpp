@@ -2,6 +2,7 @@
 
 #include "DataBase/DB.h"
 #include "audio/AudioSource.h"
+#include "core/SceneObject.h"
 
 void SFX::Start() {
     _audioSource = GetComponent<cv::AudioSource>();
