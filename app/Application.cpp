@@ -73,6 +73,7 @@ bool Application::Start() {
     DataBase::GameData& landing = scenes::GameDataAsset();
     landing.SetChosenPlanet(options_.planet);
     landing.chosenUpgrade = options_.upgrade;
+    if (options_.scene != "Menu") scenes::EnsureStore(engine_);
     engine_.LoadSceneNow(options_.scene);
     return true;
 }

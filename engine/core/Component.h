@@ -8,6 +8,7 @@ namespace cv {
 class SceneObject;
 class Transform;
 class Engine;
+class Behaviour;
 
 /// Something attached to exactly one scene object; the object owns it.
 class Component : public Object {
@@ -22,12 +23,16 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// This component as a behaviour, or nullptr; known when it is added, so no cast is needed.
+    Behaviour* AsBehaviour() const { return behaviour_; }
+
 protected:
     Component() = default;
 
 private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;  // the owner outlives its components
+    Behaviour* behaviour_ = nullptr;
 };
 
 }  // namespace cv

@@ -47,7 +47,7 @@ void Engine::Destroy(SceneObject& object) {
     // Disable hooks first, while everything is still alive, so contacts and listeners unwind cleanly.
     for (SceneObject* o : subtree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+            if (auto* b = o->components_[i]->AsBehaviour()) {
                 routines_.StopAllOf(*b);
                 if (b->live_) {
                     b->live_ = false;
@@ -61,7 +61,7 @@ void Engine::Destroy(SceneObject& object) {
     }
     for (SceneObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_)
+            if (auto* b = o->components_[i]->AsBehaviour(); b && b->awoken_)
                 GuardedCall(o->Name(), "OnDestroy", [b] { b->OnDestroy(); });
     if (object.parent_) {
         std::erase(object.parent_->children_, &object);
@@ -72,7 +72,7 @@ void Engine::Destroy(SceneObject& object) {
 
 void Engine::Destroy(Component& component) {
     if (!component.IsAlive()) return;
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    Behaviour* b = component.AsBehaviour();
     if (b) {
         routines_.StopAllOf(*b);
         if (b->live_) {
@@ -160,7 +160,7 @@ void Engine::OnActiveChanged(const std::vector<SceneObject*>& changed) {
     for (SceneObject* o : changed) {
         // Index loop: hooks may add components to the object.
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            auto* b = o->components_[i]->AsBehaviour();
             if (!b || !b->IsAlive()) continue;
             if (!o->activeInHierarchy_) routines_.StopAllOf(*b);
             Refresh(*b);
@@ -307,7 +307,7 @@ void Engine::FlushDestroyed() {
 void Engine::SendContact(SceneObject& object, ContactKind kind, const Contact2D& contact) {
     if (!object.IsAlive()) return;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* b = object.components_[i]->AsBehaviour();
         if (!b || !b->IsAlive() || !b->live_) continue;
         switch (kind) {
             case ContactKind::TriggerEnter:
@@ -331,7 +331,7 @@ void Engine::SendApplicationPause(bool paused) {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& o = *objects_[i];
         for (std::size_t j = 0; j < o.components_.size(); ++j)
-            if (auto* b = dynamic_cast<Behaviour*>(o.components_[j].get()); b && b->IsAlive() && b->live_)
+            if (auto* b = o.components_[j]->AsBehaviour(); b && b->IsAlive() && b->live_)
                 GuardedCall(o.Name(), "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     }
 }
@@ -340,7 +340,7 @@ void Engine::SendApplicationQuit() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& o = *objects_[i];
         for (std::size_t j = 0; j < o.components_.size(); ++j)
-            if (auto* b = dynamic_cast<Behaviour*>(o.components_[j].get()); b && b->IsAlive() && b->live_)
+            if (auto* b = o.components_[j]->AsBehaviour(); b && b->IsAlive() && b->live_)
                 GuardedCall(o.Name(), "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     }
 }

@@ -53,11 +53,11 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     engine_.OnActiveChanged(changed);
 }
 
-void SceneObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask) {
+void SceneObject::AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, uint8_t hookMask) {
     component->owner_ = this;
-    Component* raw = component.get();
+    component->behaviour_ = behaviour;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) engine_.Attach(*behaviour, hookMask);
+    if (behaviour) engine_.Attach(*behaviour, hookMask);
 }
 
 void SceneObject::KeepAcrossLoads() {

@@ -49,7 +49,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        AttachComponent(std::move(owned), hooks::MaskOf<T>());
+        Behaviour* behaviour = nullptr;
+        if constexpr (std::is_base_of_v<Behaviour, T>) behaviour = &ref;
+        AttachComponent(std::move(owned), behaviour, hooks::MaskOf<T>());
         return ref;
     }
 
@@ -93,7 +95,7 @@ private:
     friend class Engine;
     friend class ObjectPool;
     SceneObject(Engine& engine, std::string name);
-    void AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask);
+    void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, uint8_t hookMask);
     void RecomputeActive(bool parentActive, std::vector<SceneObject*>& changed);
 
     Engine& engine_;

@@ -29,7 +29,7 @@ constexpr int DebrisOrder = 5;
 
 // --- the grid's place: column 0 at x = -50 puts the elevator (world x -2..2) in columns 48..52 ---
 constexpr int GridStartX = -50;
-constexpr int GridStartY = 0;
+constexpr int GridStartY = -10;  // row 0 lies just under the shelter's floor
 
 // --- blocks --------------------------------------------------------------------------------------
 struct BlockKind {

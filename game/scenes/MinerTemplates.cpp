@@ -1,5 +1,7 @@
 #include "MinerTemplates.h"
 
+#include "GameDataAsset.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -311,7 +313,7 @@ SceneObject& BuildCameraRig(cv::Engine& engine, SceneObject& miner) {
 }
 
 void BuildParallax(cv::Engine& engine, SceneObject& view) {
-    const int planet = DataBase::DB::Access->gameData->ChosenPlanet();
+    const int planet = GameDataAsset().ChosenPlanet();
     const std::string folder = std::string("sprites/planets/") + parallax::Planets.at(planet) + "/";
     SceneObject& root = engine.CreateObject("Parallax");
     for (const parallax::Layer& layer : parallax::Layers) {

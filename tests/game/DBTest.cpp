@@ -88,8 +88,9 @@ TEST_F(DBTest, ReopeningTheMenuKeepsTheFirstStoreAndLeavesThePreferencesAlone) {
     EXPECT_EQ(engine.FindAllWithTag("Untagged").size(), 1u) << "the second store removed its own object";
 }
 
-TEST_F(DBTest, GameSceneOnItsOwnProvidesAStore) {
+TEST_F(DBTest, GameSceneOnItsOwnFindsTheStoreTheAppProvided) {
     scenes::RegisterAll(engine);
+    scenes::EnsureStore(engine);
     engine.LoadSceneNow("Game");
     ASSERT_TRUE(DB::Access);
     EXPECT_EQ(DB::Access->gameData, &scenes::GameDataAsset());
