@@ -47,14 +47,14 @@ namespace rain {
 constexpr cv::Vec2 Position{0.0f, presentation::RainGroundY};
 RainSettings Settings() {
     RainSettings s;
-    s.dropCount = 240;
+    s.dropCount = 300;
     s.fallDegrees = -98.0f;
     s.spreadDegrees = 4.0f;
     s.speed = {11.0f, 19.0f};
     s.length = {0.35f, 0.9f};
     s.width = {0.035f, 0.075f};
     s.farColor = Color::Hex(0x9db4d6, 0.22f);
-    s.nearColor = Color::Hex(0xe2efff, 0.65f);
+    s.nearColor = Color::Hex(0xe2efff, 0.75f);
     s.spawnMargin = 1.5f;
     s.picture = "sprites/effects/raindrop.svg";
     s.sortingOrder = 30;
