@@ -44,7 +44,8 @@ void DB::Awake() {
 void DB::Start() {
     LocalizationManager* service = LocalizationManager::Instance.Get();
     if (!service) {
-        cv::Log::Error("DB: no language service in the scene; the planet descriptions stay unset");
+        // A scene started on its own (tests, headless runs) may carry no texts at all.
+        cv::Log::Info("DB: no language service in this scene; the planet descriptions stay as they are");
         return;
     }
     service->OnLanguageChanged.Subscribe({*this, &DB::PlanetsDescriptionUpdate});
