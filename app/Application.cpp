@@ -15,6 +15,9 @@
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "Map/MapGenerator.h"
+#include "Player.h"
+#include "ResourcesManager.h"
+#include "RunStats.h"
 #include "scenes/GameDataAsset.h"
 #include "scenes/Scenes.h"
 
@@ -138,7 +141,19 @@ void Application::PrintReport() const {
         {"frames", frames_},
         {"seconds", simulatedSeconds_},
         {"seed", options_.seed ? nlohmann::json(*options_.seed) : nlohmann::json(nullptr)},
+        {"planet", scenes::GameDataAsset().ChosenPlanet()},
+        {"blocksDestroyed", RunStats::BlocksDestroyed()},
+        {"resourcesConverted", RunStats::ResourcesConverted()},
     };
+    if (const ResourcesManager* wallet = ResourcesManager::Instance.Get())
+        report["wallet"] = {{"gold", wallet->GoldCount()},
+                            {"raspberyl", wallet->RaspberylCount()},
+                            {"sapphire", wallet->SapphireCount()}};
+    if (const Player* player = Player::Instance.Get()) {
+        const cv::Vec2 at = player->GetTransform().Position();
+        report["player"] = {{"x", at.x}, {"y", at.y}, {"battleMode", player->BattleMode()},
+                            {"drillPower", player->DrillPower()}};
+    }
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
 }

@@ -55,7 +55,7 @@ void InputPlayer::PullJoystick(float x, float y) {
     }
     const cv::RectF rect = layout->ScreenRect();
     const cv::Vec2 centre = Centre(rect);
-    const float radius = 0.5f * std::min(rect.w, rect.h) * stick->HandleRange();
+    const cv::Vec2 radius{rect.w * 0.5f, rect.h * 0.5f};  // a pull to the base's rim reads as 1
     if (x == 0.0f && y == 0.0f) {
         if (joystickHeld_) pointers_.PointerUp(JoystickPointer, centre);
         joystickHeld_ = false;
@@ -63,7 +63,7 @@ void InputPlayer::PullJoystick(float x, float y) {
     }
     if (!joystickHeld_) pointers_.PointerDown(JoystickPointer, centre);
     joystickHeld_ = true;
-    pointers_.PointerMove(JoystickPointer, {centre.x + x * radius, centre.y - y * radius});  // screen y grows down
+    pointers_.PointerMove(JoystickPointer, {centre.x + x * radius.x, centre.y - y * radius.y});  // screen y grows down
 }
 
 bool InputPlayer::PointerOnElement(const std::string& name, bool down) {

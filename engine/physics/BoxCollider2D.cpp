@@ -91,13 +91,9 @@ void BoxCollider2D::Attach(PhysicsWorld& world) {
         world.AddStaticCollider(*this);
     }
 
-    // The box in the frame of the body it sits on.
-    const Vec2 scale = t.LossyScale();
-    const Vec2 centre = bodyRotation.Inverse().Rotate(t.TransformPoint(offset_) - bodyPosition);
-    const float halfWidth = std::max(std::abs(size_.x * scale.x) * 0.5f, b2_linearSlop);
-    const float halfHeight = std::max(std::abs(size_.y * scale.y) * 0.5f, b2_linearSlop);
+    const BodyShape shape = ShapeOn(bodyPosition, bodyRotation);
     b2PolygonShape box;
-    box.SetAsBox(halfWidth, halfHeight, {centre.x, centre.y}, Radians(bodyRotation.Inverse() * rotation));
+    box.SetAsBox(shape.half.x, shape.half.y, {shape.centre.x, shape.centre.y}, shape.radians);
 
     b2FixtureDef def;
     def.shape = &box;
@@ -109,6 +105,35 @@ void BoxCollider2D::Attach(PhysicsWorld& world) {
     fixture_ = target->CreateFixture(&def);
     body_ = body;
     if (body) body->MarkMassDirty();
+    if (body && &body->Owner() != &Owner()) {
+        childShape_ = shape;
+        world.AddChildCollider(*this);
+    }
+}
+
+BoxCollider2D::BodyShape BoxCollider2D::ShapeOn(Vec2 bodyPosition, Quat bodyRotation) const {
+    const Transform& t = GetTransform();
+    const Vec2 scale = t.LossyScale();
+    BodyShape shape;
+    shape.centre = bodyRotation.Inverse().Rotate(t.TransformPoint(offset_) - bodyPosition);
+    shape.half = {std::max(std::abs(size_.x * scale.x) * 0.5f, b2_linearSlop),
+                  std::max(std::abs(size_.y * scale.y) * 0.5f, b2_linearSlop)};
+    shape.radians = Radians(bodyRotation.Inverse() * t.Rotation());
+    return shape;
+}
+
+void BoxCollider2D::FollowBody() {
+    RigidBody2D* body = body_.Get();
+    if (!fixture_ || !body) return;
+    const Transform& bt = body->GetTransform();
+    const BodyShape shape = ShapeOn(bt.Position(), bt.Rotation());
+    if (shape == childShape_) return;
+    childShape_ = shape;
+    auto* box = static_cast<b2PolygonShape*>(fixture_->GetShape());
+    box->SetAsBox(shape.half.x, shape.half.y, {shape.centre.x, shape.centre.y}, shape.radians);
+    // Re-setting the body's own transform refreshes the fixture's bounds in the broad-phase.
+    b2Body* b = fixture_->GetBody();
+    b->SetTransform(b->GetPosition(), b->GetAngle());
 }
 
 void BoxCollider2D::Detach(PhysicsWorld& world) {
@@ -119,6 +144,7 @@ void BoxCollider2D::Detach(PhysicsWorld& world) {
         world.RemoveStaticCollider(*this);
         world.Box2D().DestroyBody(std::exchange(staticBody_, nullptr));
     } else {
+        world.RemoveChildCollider(*this);
         fixture->GetBody()->DestroyFixture(fixture);
         if (RigidBody2D* body = body_.Get()) body->MarkMassDirty();
     }

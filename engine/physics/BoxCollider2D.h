@@ -52,6 +52,17 @@ private:
     /// Leaves the world and queues to enter again, with new settings or on another body.
     void Reattach(PhysicsWorld& world);
     void FollowTransform();
+    /// A collider on a child of its body: reshapes the fixture when the child moved on the body
+    /// (a drill turning on the miner), keeping its contacts.
+    void FollowBody();
+    /// The box in the frame of the body it sits on.
+    struct BodyShape {
+        Vec2 centre;
+        Vec2 half;
+        float radians = 0.0f;
+        bool operator==(const BodyShape&) const = default;
+    };
+    BodyShape ShapeOn(Vec2 bodyPosition, Quat bodyRotation) const;
     /// Box2D destroyed the fixture with its body.
     void OnFixtureLost(b2Fixture* fixture);
     void ForgetWorld();
@@ -69,6 +80,7 @@ private:
     bool queued_ = false;              // waits in the world's queue
     Vec2 staticPosition_;
     Quat staticRotation_;
+    BodyShape childShape_;             // where a child collider sits on its body now
 };
 
 }  // namespace cv

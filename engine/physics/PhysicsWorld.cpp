@@ -93,6 +93,8 @@ void PhysicsWorld::Unqueue(BoxCollider2D& collider) { collider.queued_ = false; 
 void PhysicsWorld::Unqueue(const SpringJoint2D& joint) { EraseRef(queuedJoints_, joint); }
 void PhysicsWorld::AddStaticCollider(BoxCollider2D& collider) { staticColliders_.emplace_back(&collider); }
 void PhysicsWorld::RemoveStaticCollider(const BoxCollider2D& collider) { EraseRef(staticColliders_, collider); }
+void PhysicsWorld::AddChildCollider(BoxCollider2D& collider) { childColliders_.emplace_back(&collider); }
+void PhysicsWorld::RemoveChildCollider(const BoxCollider2D& collider) { EraseRef(childColliders_, collider); }
 
 // --- the step -------------------------------------------------------------------------------------
 
@@ -112,6 +114,8 @@ void PhysicsWorld::Step(float seconds) {
         if (RigidBody2D* body = r.Get()) body->BeforeStep(seconds);
     for (const Ref<BoxCollider2D>& r : staticColliders_)
         if (BoxCollider2D* c = r.Get()) c->FollowTransform();
+    for (const Ref<BoxCollider2D>& r : childColliders_)
+        if (BoxCollider2D* c = r.Get()) c->FollowBody();
     // A joint waits while a body it joins is not in the world.
     std::erase_if(queuedJoints_, [this](const Ref<SpringJoint2D>& r) {
         SpringJoint2D* joint = r.Get();

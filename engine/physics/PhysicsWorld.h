@@ -67,6 +67,8 @@ private:
     void Unqueue(const SpringJoint2D& joint);
     void AddStaticCollider(BoxCollider2D& collider);
     void RemoveStaticCollider(const BoxCollider2D& collider);
+    void AddChildCollider(BoxCollider2D& collider);
+    void RemoveChildCollider(const BoxCollider2D& collider);
 
     void AttachQueued();
     /// Solid contacts that began; queued before the overlaps, which place them after trigger begins.
@@ -85,6 +87,7 @@ private:
 
     std::vector<Ref<RigidBody2D>> bodies_;
     std::vector<Ref<BoxCollider2D>> staticColliders_;
+    std::vector<Ref<BoxCollider2D>> childColliders_;  // on a child object of their body
     std::vector<Ref<BoxCollider2D>> queuedColliders_;
     std::vector<Ref<SpringJoint2D>> queuedJoints_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> scanned_;  // kept to reuse its memory

@@ -1,5 +1,7 @@
 #include "Resource.h"
 
+#include "RunStats.h"
+
 #include "Camera/CameraFocus.h"
 #include "DataBase/DB.h"
 #include "ResourcesManager.h"
@@ -52,6 +54,7 @@ cv::Routine Resource::Conversion() {
     if (DataBase::DB::Access->gameData->chosenUpgrade == RefineryUpgrade && cv::Random::Range(0, 2) == 0) count = 2;
     co_await cv::WaitSeconds{cv::Random::Range(ShortestConversion, LongestConversion)};
     CountIntoWallet(count);
+    RunStats::CountResourceConverted();
     GetEngine().Pool().Despawn(Owner(), 0.0f);
 }
 

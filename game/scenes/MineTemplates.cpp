@@ -20,10 +20,8 @@ namespace scenes::mine {
 namespace {
 
 // --- drawing order of the mine -----------------------------------------------------------------
-constexpr int SkyOrder = -40;
-constexpr int FarMountainsOrder = -30;
-constexpr int NearHillsOrder = -20;
-constexpr int SurfaceOrder = -10;
+constexpr int EarthOrder = -8;  // over the parallax ranges, under the surface strip and the blocks
+constexpr int SurfaceOrder = -5;
 constexpr int BlockOrder = 0;
 constexpr int DebrisOrder = 5;
 
@@ -151,8 +149,10 @@ constexpr float SceneryLeft = -64.0f;  // a little past the mine's left edge (x 
 constexpr float SceneryWidth = 128.0f;
 constexpr float SurfaceStripWidth = 32.0f, SurfaceStripHeight = 4.0f;
 constexpr float SurfaceCrustFromTop = 70.0f / 128.0f;  // the crust line of the strip picture
-constexpr float SkyWidth = 32.0f, SkyHeight = 16.0f;
-constexpr float RangeWidth = 64.0f, RangeHeight = 16.0f;
+constexpr float MineLeft = GridStartX - 0.5f, MineRight = GridStartX + 100.5f;
+constexpr float DepthRows = 80.0f;
+constexpr float BackdropTile = 4.0f;
+constexpr cv::Color EarthShade{0.22f, 0.2f, 0.22f, 1.0f};
 
 std::string PlanetPicture(const Planet& p, const char* file) {
     return std::string("sprites/planets/") + p.folder + "/" + file + ".svg";
@@ -168,15 +168,22 @@ void Tile(cv::Engine& engine, cv::SceneObject& root, const std::string& picture,
     }
 }
 
+/// The planet's surface strip along the ground, and the dark rock behind the whole mine, so cells
+/// that are not exposed yet read as solid earth. The sky and ranges are the parallax layers'.
 cv::SceneObject& BuildMap(cv::Engine& engine, const Planet& p) {
     cv::SceneObject& root = engine.CreateObject(p.templateName);
-    Tile(engine, root, PlanetPicture(p, "sky"), {SkyWidth, SkyHeight}, {0.5f, 0.5f}, GroundY + SkyHeight / 2, SkyOrder);
-    Tile(engine, root, PlanetPicture(p, "mountains_far"), {RangeWidth, RangeHeight}, {0.5f, 1.0f}, GroundY,
-         FarMountainsOrder);
-    Tile(engine, root, PlanetPicture(p, "hills_near"), {RangeWidth, RangeHeight}, {0.5f, 1.0f}, GroundY,
-         NearHillsOrder);
     Tile(engine, root, PlanetPicture(p, "surface"), {SurfaceStripWidth, SurfaceStripHeight}, {0.0f, 0.0f},
          GroundY + SurfaceCrustFromTop, SurfaceOrder);
+    for (float top = GroundY - SurfaceStripHeight * 0.5f; top > GroundY - DepthRows - BackdropTile; top -= BackdropTile) {
+        for (float left = MineLeft; left < MineRight; left += BackdropTile) {
+            cv::SceneObject& piece = engine.CreateObject("Earth", &root);
+            piece.GetTransform().SetLocalPosition({left, top});
+            cv::SpriteRenderer& sr = AddSprite(piece, PlanetPicture(p, "background_tile"), {BackdropTile, BackdropTile},
+                                               EarthOrder);
+            sr.SetPivot({0.0f, 0.0f});
+            sr.SetColor(EarthShade);
+        }
+    }
     return root;
 }
 

@@ -48,6 +48,7 @@ using QRV::Global::Cache::VeskCacheInstallMachine;
 namespace miner {
 constexpr Vec2 Start{0.0f, -6.0f};       // inside the shelter, above the elevator
 constexpr Vec2 BodySize{0.7f, 0.85f};
+constexpr float Mass = 8.0f;  // kilograms: heavy against the towed pieces, so they follow, not hold back
 constexpr float Speed = 4.0f;            // world units per second
 constexpr Vec2 DrillSize{1.0f, 0.5f};
 constexpr Vec2 DrillCollider{0.45f, 0.3f};
@@ -85,8 +86,10 @@ constexpr Color Ambient = Color::Hex(0x1c2230);
 
 // --- the shelter's zones ---------------------------------------------------------------------------
 namespace shelter {
-constexpr Vec2 Inside{0.0f, -5.0f};
-constexpr Vec2 InsideSize{12.0f, 7.5f};
+// The zone stops well above the shelter's floor (y = -9.5): a miner leaving it downwards must be
+// clear of the elevator's blocks before their colliders return, or they would push it back in.
+constexpr Vec2 Inside{0.0f, -4.75f};
+constexpr Vec2 InsideSize{12.0f, 6.9f};
 constexpr float FocusingSpeed = 0.02f;  // seconds between size steps
 constexpr float WideSize = 7.5f;
 constexpr Vec2 Console{4.5f, -7.8f};
@@ -121,10 +124,11 @@ struct Layer {
     float strength;
     int order;
 };
+constexpr float GroundY = -9.5f;  // the shelter's floor and the top of the mine
 constexpr std::array<Layer, 3> Layers{
-    Layer{"Sky", "sky.svg", {32.0f, 16.0f}, {0.0f, 4.0f}, {0.5f, 0.5f}, 0.9f, -30},
-    Layer{"FarMountains", "mountains_far.svg", {64.0f, 16.0f}, {0.0f, 1.5f}, {0.5f, 1.0f}, 0.7f, -20},
-    Layer{"NearHills", "hills_near.svg", {64.0f, 16.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, 0.4f, -10},
+    Layer{"Sky", "sky.svg", {32.0f, 16.0f}, {0.0f, GroundY + 8.0f}, {0.5f, 0.5f}, 0.9f, -30},
+    Layer{"FarMountains", "mountains_far.svg", {64.0f, 16.0f}, {0.0f, GroundY + 1.5f}, {0.5f, 1.0f}, 0.7f, -20},
+    Layer{"NearHills", "hills_near.svg", {64.0f, 16.0f}, {0.0f, GroundY + 0.5f}, {0.5f, 1.0f}, 0.4f, -15},
 };
 }  // namespace parallax
 
@@ -226,6 +230,7 @@ MinerParts BuildMiner(cv::Engine& engine, cv::Joystick& joystick) {
     root.GetTransform().SetPosition(miner::Start);
     auto& body = root.AddComponent<cv::RigidBody2D>();
     body.SetGravityScale(0.0f);
+    body.SetMass(miner::Mass);
     body.SetConstraints(cv::RigidbodyConstraints2D::FreezeRotation);
     root.AddComponent<cv::BoxCollider2D>().SetSize(miner::BodySize);
     auto& sprite = root.AddComponent<cv::SpriteRenderer>("sprites/miner/miner_idle.svg");

@@ -1,5 +1,7 @@
 #include "Map/Block.h"
 
+#include "RunStats.h"
+
 #include "Camera/CameraFocus.h"
 #include "DataBase/DB.h"
 #include "DrillSound.h"
@@ -88,6 +90,7 @@ void Block::DestroyBlock() {
     CameraFocus::OnShelterEnter.RemoveAll(this, &Block::DisableColliders);
     CameraFocus::OnShelterExit.RemoveAll(this, &Block::EnableColliders);
     DrillSound::Instance->OnBlockDestroy();
+    RunStats::CountBlockDestroyed();
     spriteRenderer->SetPicture(MapGenerator::Instance->GetBackground());
     for (const cv::Ref<Block>& neighbour : blockNeighbourCache)
         if (Block* b = neighbour.Get()) b->BlockEnable();
