@@ -116,7 +116,9 @@ void Application::SaveScreenshot(const std::filesystem::path& file) {
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
     if (options_.dumpMap) DumpMapOnce();
-    render_->RenderFrame();
+    // Nobody watches a headless run: its frames are drawn when a screenshot is taken (and once at the
+    // start, so cameras and canvases know the screen's size).
+    if (!options_.headless || frames_ == 0) render_->RenderFrame();
     ++frames_;
     simulatedSeconds_ += seconds;
 }

@@ -7,33 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // standard output only
-};
-
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = std::string(CV_APP_PATH) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-nlohmann::json LastLineJson(const std::string& output) {
-    std::string text = output;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const auto start = text.rfind('\n');
-    return nlohmann::json::parse(start == std::string::npos ? text : text.substr(start + 1));
-}
+using cv::test::LastLineJson;
+using cv::test::RunGame;
+using cv::test::RunResult;
 
 TEST(HeadlessRunTest, RunsTheFramesAskedForAndReports) {
     cv::test::TempFolder prefs;

@@ -1,0 +1,37 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace cv::test {
+
+/// What a run of the real executable printed and how it ended.
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output only
+};
+
+inline RunResult RunGame(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(CV_APP_PATH) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+/// The report: the JSON object on the last line of the output.
+inline nlohmann::json LastLineJson(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const auto start = text.rfind('\n');
+    return nlohmann::json::parse(start == std::string::npos ? text : text.substr(start + 1));
+}
+
+}  // namespace cv::test
