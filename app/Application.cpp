@@ -15,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "Map/MapGenerator.h"
+#include "System/FPSController.h"
 #include "Player.h"
 #include "ResourcesManager.h"
 #include "RunStats.h"
@@ -24,7 +25,6 @@
 namespace app {
 namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
-constexpr int TargetFrameRate = 60;
 constexpr int HeadlessWidth = 1280;
 constexpr int HeadlessHeight = 720;
 }  // namespace
@@ -85,7 +85,6 @@ int Application::Run() {
     if (!Start()) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    const auto frameBudget = std::chrono::duration<double>(1.0 / TargetFrameRate);
     while (KeepRunning()) {
         if (!events_->Poll(engine_)) break;
         if (!input_->Play(simulatedSeconds_)) break;
@@ -96,10 +95,19 @@ int Application::Run() {
             last = now;
         }
         RunFrame(seconds);
-        if (!options_.headless) std::this_thread::sleep_until(last + frameBudget);
+        if (!options_.headless) Pace(last);
     }
     Finish();
     return 0;
+}
+
+void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
+    // The frame-rate controller of the scene chooses the rate and whether to wait for the display.
+    const bool vsync = System::FPSController::VSyncCount() > 0;
+    if (window_->Vsync() != vsync) window_->SetVsync(vsync);
+    if (vsync) return;
+    const auto budget = std::chrono::duration<double>(1.0 / std::max(1, System::FPSController::TargetFrameRate()));
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
 }
 
 bool Application::KeepRunning() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,8 @@ private:
     void PrintReport() const;
     void SaveScreenshot(const std::filesystem::path& file);
     bool KeepRunning() const;
+    /// Waits out the rest of a windowed frame at the scene's target frame rate.
+    void Pace(std::chrono::steady_clock::time_point frameStart);
     void DumpMapOnce();
 
     Options options_;

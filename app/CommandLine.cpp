@@ -32,6 +32,8 @@ std::string Usage() {
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
            "  --dump-map        print the generated mine's block kinds, one row per line\n"
+           "  --check-languages [DIR]  check every language file of DIR (default: the data folder's\n"
+           "                    Languages) against en_US and exit: 0 when all is well, 1 otherwise\n"
            "  --help            show this text\n"
            "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
 }
@@ -62,6 +64,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (auto f = flags.find(arg); f != flags.end()) {
             f->second();
+            continue;
+        }
+        if (arg == "--check-languages") {
+            // The folder is optional: a following word that is not an option names it.
+            const bool hasDir = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            o.checkLanguages = hasDir ? std::filesystem::path(args[++i]) : std::filesystem::path();
             continue;
         }
         auto v = valued.find(arg);

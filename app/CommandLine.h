@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::filesystem::path> input;
     bool report = false;
     bool dumpMap = false;
+    /// Check the language files of this folder (empty: the data folder's) and exit.
+    std::optional<std::filesystem::path> checkLanguages;
     int planet = -1;   // -1 picks a planet at random
     int upgrade = -1;  // -1 lands without an upgrade
     bool help = false;

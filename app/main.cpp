@@ -1,12 +1,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "Localization/LanguageChecker.h"
+#include "platform/DataFolder.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +21,12 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::printf("%s", app::Usage().c_str());
         return 0;
+    }
+    if (parsed.options.checkLanguages) {
+        if (parsed.options.dataDir) cv::DataFolder::SetRoot(*parsed.options.dataDir);
+        std::filesystem::path dir = *parsed.options.checkLanguages;
+        if (dir.empty()) dir = cv::DataFolder::Root() / "Languages";
+        return Localization::LanguageChecker::Check(dir, std::cout);
     }
     app::InputScript script;
     if (parsed.options.input) {

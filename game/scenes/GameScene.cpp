@@ -1,6 +1,8 @@
 #include "GameScene.h"
 
+#include "LanguageService.h"
 #include "MineTemplates.h"
+#include "PresentationTemplates.h"
 #include "MinerTemplates.h"
 #include "ShelterScenery.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
@@ -9,7 +11,11 @@
 namespace scenes {
 
 void BuildGameScene(cv::Engine& engine) {
+    BuildLanguageService(engine);
     engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();
+    BuildFrameRate(engine);
+    BuildMusic(engine, true);
+    BuildGraphicsQuality(engine);
     mine::BuildMine(engine);
     BuildShelterScenery(engine);
     BuildMinerAndEconomy(engine);

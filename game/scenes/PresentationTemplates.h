@@ -14,7 +14,7 @@ namespace presentation {
 /// Template name of the rain effect that the graphics quality copies.
 inline constexpr const char* RainTemplate = "Rain";
 /// World height of the ground the rain ends at: the top of the mine.
-inline constexpr float RainGroundY = 0.5f;
+inline constexpr float RainGroundY = -9.5f;
 
 /// Registers the rain template (BuildGraphicsQuality does it when it is missing).
 void RegisterTemplates(cv::Engine& engine);

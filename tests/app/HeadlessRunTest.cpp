@@ -65,6 +65,13 @@ TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
     EXPECT_EQ(RunGame(args).output, first.output) << "same seed, same map";
 }
 
+TEST(HeadlessRunTest, LanguageCheckPassesTheShippedFilesAndFailsBrokenOnes) {
+    EXPECT_EQ(RunGame("--check-languages").exitCode, 0);
+    const RunResult broken = RunGame("--check-languages " CV_SHARED_TESTDATA_DIR "/json-test-suite/test_parsing");
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.output.find("n_structure_open_array_object.json"), std::string::npos) << "one line per file";
+}
+
 TEST(HeadlessRunTest, UnknownSceneFailsCleanly) {
     cv::test::TempFolder prefs;
     EXPECT_EQ(RunGame("--headless --frames 1 --scene Nowhere --prefs " + prefs.Path().string()).exitCode, 1);
