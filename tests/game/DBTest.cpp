@@ -85,7 +85,9 @@ TEST_F(DBTest, ReopeningTheMenuKeepsTheFirstStoreAndLeavesThePreferencesAlone) {
     EXPECT_EQ(DB::Access.Get(), first);
     EXPECT_EQ(first->MaxSurviveDays(), 5);
     EXPECT_EQ(store.WriteCount(), writes);
-    EXPECT_EQ(engine.FindAllWithTag("Untagged").size(), 1u) << "the second store removed its own object";
+    int stores = 0;
+    for (const auto& o : engine.Objects()) stores += o->IsAlive() && o->Name() == "DataBase";
+    EXPECT_EQ(stores, 1) << "the second store removed its own object";
 }
 
 TEST_F(DBTest, GameSceneOnItsOwnFindsTheStoreTheAppProvided) {
