@@ -37,7 +37,11 @@ std::shared_ptr<const cv::AudioClip> SilentClip(std::string name, float seconds)
 
 std::vector<std::shared_ptr<const cv::AudioClip>> Tracks(int count, float seconds) {
     std::vector<std::shared_ptr<const cv::AudioClip>> tracks;
-    for (int i = 0; i < count; ++i) tracks.push_back(SilentClip("t" + std::to_string(i), seconds));
+    for (int i = 0; i < count; ++i) {
+        std::string name = "t";  // appended, not "t" + ...: g++ 12 at -O3 warns falsely on that form
+        name += std::to_string(i);
+        tracks.push_back(SilentClip(name, seconds));
+    }
     return tracks;
 }
 
