@@ -7,6 +7,7 @@
 #include "VeskCache/VeskCache/VeskCacheCore.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
+#include "VeskCache/VeskCache/VeskCacheInstallable.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -185,6 +186,27 @@ TEST_F(VeskCacheTest, PooledCopyInitialisesOnceAndSleepsWhileIdle) {
     EXPECT_EQ(Count("coin:Init"), 1);
     EXPECT_EQ(Count("coin:Run"), 1) << "an idle copy stays registered but is skipped";
     EXPECT_EQ(VeskCacheCore::RunCount(), 1);
+}
+
+class SelfInstalling : public VeskCacheInstallable {
+public:
+    explicit SelfInstalling(std::vector<std::string>* journal) : journal_(journal) {}
+
+protected:
+    void OnPreEnable() override { journal_->push_back("pre"); }
+    void OnFirstEnable() override { journal_->push_back("first"); }
+    void OnLateEnable() override { journal_->push_back("late"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+TEST_F(VeskCacheTest, EnableProtocolRunsFirstEnableOnlyOnce) {
+    SceneObject& o = engine.CreateObject("self");
+    o.AddComponent<SelfInstalling>(&journal);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pre", "first", "late", "pre", "late"}));
 }
 
 TEST(VeskCacheHelpers, ConversionsAndComparisons) {

@@ -1,20 +1,10 @@
 #pragma once
 #include "VeskCache.h"
+#include "VeskCache/System/Installable.h"
 
 namespace QRV::Global::Cache {
 
 /// A driven component that would install itself: the three-step enable protocol on a VeskCache.
-class VeskCacheInstallable : public VeskCache {
-public:
-    void OnEnable() final;
-
-protected:
-    virtual void OnPreEnable() {}
-    virtual void OnLateEnable() {}
-    virtual void OnFirstEnable() = 0;
-
-private:
-    bool isInstalled = false;
-};
+class VeskCacheInstallable : public QRV::Global::System::Installable<VeskCache> {};
 
 }  // namespace QRV::Global::Cache
