@@ -171,7 +171,7 @@ void Engine::OnActiveChanged(const std::vector<SceneObject*>& changed) {
 // --- templates and scenes -------------------------------------------------------------------------
 
 SceneObject* Engine::Instantiate(std::string_view templateName, Vec2 position, Quat rotation, SceneObject* parent) {
-    const TemplateLibrary::Builder* builder = templates_.Find(templateName);
+    const auto* builder = templates_.Find(templateName);
     if (!builder) {
         Log::Error("no template named '" + std::string(templateName) + "'");
         return nullptr;
