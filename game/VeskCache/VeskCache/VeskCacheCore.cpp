@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "DrivenTraits.h"
+
 namespace QRV::Global::Cache {
 namespace {
 
@@ -36,17 +38,19 @@ VeskCacheCore::AllLists& VeskCacheCore::Lists() {
 void VeskCacheCore::AddSystem(IVeskCached* system) {
     AllLists& l = Lists();
     const bool* flag = system->ActiveFlag();
-    if (auto* r = dynamic_cast<IVeskRun*>(system)) l.run.push_back({r, flag});
-    if (auto* f = dynamic_cast<IVeskFixedRun*>(system)) l.fixedRun.push_back({f, flag});
-    if (auto* late = dynamic_cast<IVeskLateRun*>(system)) l.lateRun.push_back({late, flag});
+    const DrivenTraits& traits = DrivenTraits::Of(*system);
+    if (traits.run) l.run.push_back({dynamic_cast<IVeskRun*>(system), flag});
+    if (traits.fixedRun) l.fixedRun.push_back({dynamic_cast<IVeskFixedRun*>(system), flag});
+    if (traits.lateRun) l.lateRun.push_back({dynamic_cast<IVeskLateRun*>(system), flag});
     UpdateCounts();
 }
 
 void VeskCacheCore::RemoveSystem(IVeskCached* system) {
     AllLists& l = Lists();
-    if (auto* r = dynamic_cast<IVeskRun*>(system)) RemoveFirst(l.run, r);
-    if (auto* f = dynamic_cast<IVeskFixedRun*>(system)) RemoveFirst(l.fixedRun, f);
-    if (auto* late = dynamic_cast<IVeskLateRun*>(system)) RemoveFirst(l.lateRun, late);
+    const DrivenTraits& traits = DrivenTraits::Of(*system);
+    if (traits.run) RemoveFirst(l.run, dynamic_cast<IVeskRun*>(system));
+    if (traits.fixedRun) RemoveFirst(l.fixedRun, dynamic_cast<IVeskFixedRun*>(system));
+    if (traits.lateRun) RemoveFirst(l.lateRun, dynamic_cast<IVeskLateRun*>(system));
     UpdateCounts();
 }
 

@@ -1,5 +1,6 @@
 #include "VeskCacheInstallMachine.h"
 
+#include "DrivenTraits.h"
 #include "VeskCacheCore.h"
 #include "core/SceneObject.h"
 
@@ -10,8 +11,8 @@ void VeskCacheInstallMachine::OnFirstEnable() { InstallNewSystems(); }
 void VeskCacheInstallMachine::InstallNewSystems() {
     systems.clear();
     for (const auto& component : Owner().Components())
-        if (auto* system = dynamic_cast<IVeskCached*>(component.get()); system && component->IsAlive())
-            systems.push_back({system, component.get()});
+        if (component->IsAlive() && DrivenTraits::Of(*component).cached)
+            systems.push_back({dynamic_cast<IVeskCached*>(component.get()), component.get()});
     InitializeSystems();
     ForEachLive([](IVeskCached* system) { VeskCacheCore::AddSystem(system); });
 }
@@ -24,7 +25,7 @@ std::vector<IVeskCached*> VeskCacheInstallMachine::Systems() const {
 
 void VeskCacheInstallMachine::InitializeSystems() {
     ForEachLive([](IVeskCached* system) {
-        if (auto* init = dynamic_cast<IVeskInit*>(system)) init->Init();
+        if (DrivenTraits::Of(*system).init) dynamic_cast<IVeskInit*>(system)->Init();
     });
 }
 
