@@ -39,10 +39,4 @@ void ObjectRegistry::Release(ObjectId id) {
     freeSlots_.push_back(id.index);
 }
 
-std::size_t ObjectRegistry::LiveCount() {
-    std::size_t n = 0;
-    for (const detail::RegistrySlot& s : slots_) n += s.object != nullptr;
-    return n;
-}
-
 }  // namespace cv

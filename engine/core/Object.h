@@ -49,7 +49,6 @@ public:
         const detail::RegistrySlot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    static std::size_t LiveCount();
 
 private:
     friend class Object;
