@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <memory>
 
 #include "UiTest.h"
+#include "platform/DataFolder.h"
 #include "render/Window.h"
 #include "support/TempFolder.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace cv {
@@ -79,6 +82,38 @@ TEST_F(ScreenshotTest, CornerPanelAndLabelAppearOnScreen) {
         }
     EXPECT_GT(brightInLabel, 100) << "the label's glyphs";
     EXPECT_EQ(brightOutside, 0);
+}
+
+}  // namespace
+}  // namespace cv
+
+namespace cv {
+namespace {
+
+// A radial cooldown over a picture: the filled sector shows the picture, the rest stays empty.
+TEST_F(ScreenshotTest, RadialFillOfAPictureDrawsTheFilledSector) {
+    ASSERT_TRUE(window);
+    std::ofstream(folder.Path() / "square.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+        << R"(<rect x="0" y="0" width="64" height="64" fill="#ffffff"/></svg>)";
+    const std::filesystem::path previousRoot = DataFolder::Root();
+    DataFolder::SetRoot(folder.Path());
+
+    SceneObject& dial = Element("dial", {0, 0}, {600, 600});
+    Image& image = dial.AddComponent<Image>();
+    image.SetPicture("square.svg");
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Radial360);
+    image.SetFillAmount(0.25f);  // the quarter clockwise from the top: the upper right
+
+    Renderer& renderer = window->GetRenderer();
+    renderer.Clear(Color::Black());
+    canvas->Draw(renderer);
+    const std::vector<Rgb> shot = Shot();
+    DataFolder::SetRoot(previousRoot);
+    ASSERT_EQ(shot.size(), 320u * 180u);
+    EXPECT_GT(At(shot, 180, 70).r, 200) << "upper right of the dial's centre is filled";
+    EXPECT_LT(At(shot, 140, 110).r, 50) << "lower left stays empty";
 }
 
 }  // namespace
