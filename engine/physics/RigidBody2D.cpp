@@ -110,8 +110,15 @@ void RigidBody2D::ApplyMass() {
     body_->ResetMassData();
     b2MassData data;
     body_->GetMassData(&data);
-    if (mass_ <= 0.0f || data.mass <= 0.0f) return;
-    data.I *= mass_ / data.mass;  // same shape, so the inertia scales with the mass
+    if (mass_ <= 0.0f) return;
+    if (data.mass > 0.0f) {
+        data.I *= mass_ / data.mass;  // same shape, so the inertia scales with the mass
+    } else {
+        // No shape with density (no collider, or triggers only): Box2D would leave the body massless,
+        // and a joint on a massless dynamic body divides by zero. It still weighs its mass.
+        data.I = 0.0f;
+        data.center = {0.0f, 0.0f};
+    }
     data.mass = mass_;
     body_->SetMassData(&data);
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PhysicsTest.h"
 #include "physics/SpringJoint2D.h"
 
@@ -72,6 +74,31 @@ TEST_F(SpringTest, SwitchesToAnotherBodyAndDistanceAtRunTime) {
     engine.Destroy(converter.Owner());
     Steps(2);
     EXPECT_TRUE(spring.InWorld()) << "with its body gone it hangs on the world point";
+}
+
+}  // namespace
+}  // namespace cv
+
+namespace cv {
+namespace {
+
+// A body that has no collider at all still has a mass, so its spring behaves.
+TEST_F(SpringTest, BodyWithoutColliderSettlesOnItsSpring) {
+    for (float frequency : {2.0f, 0.0f}) {
+        SceneObject& o = engine.CreateObject("Bare");
+        o.GetTransform().SetPosition({3, 0});
+        Body(o, RigidBodyType2D::Dynamic, 1.0f);
+        SpringJoint2D& spring = o.AddComponent<SpringJoint2D>();
+        spring.SetDistance(1.0f);
+        spring.SetFrequency(frequency);
+        spring.SetDampingRatio(0.7f);
+        spring.SetConnectedAnchor({0, 0});
+        Seconds(4.0f);
+        const Vec2 at = o.GetTransform().Position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << "frequency " << frequency;
+        EXPECT_NEAR(at.Length(), 1.0f, 0.15f) << "frequency " << frequency;
+        engine.Destroy(o);
+    }
 }
 
 }  // namespace
