@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "support/JsonCorpus.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -67,7 +68,8 @@ TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
 
 TEST(HeadlessRunTest, LanguageCheckPassesTheShippedFilesAndFailsBrokenOnes) {
     EXPECT_EQ(RunGame("--check-languages").exitCode, 0);
-    const RunResult broken = RunGame("--check-languages " CV_SHARED_TESTDATA_DIR "/json-test-suite/test_parsing");
+    CV_JSON_CORPUS_OR_SKIP(corpus);
+    const RunResult broken = RunGame("--check-languages " + corpus.string());
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.output.find("n_structure_open_array_object.json"), std::string::npos) << "one line per file";
 }

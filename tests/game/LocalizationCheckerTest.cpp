@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Localization/LanguageChecker.h"
+#include "support/JsonCorpus.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,8 +48,7 @@ TEST(LanguageCheckerTest, ShippedFilesAreAllPresentAndAgreeWithEnglish) {
 }
 
 TEST(LanguageCheckerTest, EveryFileOfTheJsonTestSuiteIsReportedWithoutACrash) {
-    const std::filesystem::path dir = std::filesystem::path(CV_SHARED_TESTDATA_DIR) / "json-test-suite/test_parsing";
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << dir << " is missing";
+    CV_JSON_CORPUS_OR_SKIP(dir);
     const CheckResult result = RunChecker(dir);
     EXPECT_EQ(result.code, 1);
     // None of them is a language file, and en_US.json is not among them.

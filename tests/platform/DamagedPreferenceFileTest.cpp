@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
+#include "support/JsonCorpus.h"
 #include "support/TempFolder.h"
 #include "platform/PreferenceStore.h"
 
@@ -119,9 +120,7 @@ TEST_F(DamagedFileFixture, UnreadableFileReadsTheBackup) {
 
 // Every document of a broad JSON conformance collection, valid or not, stands in for the file.
 TEST_F(DamagedFileFixture, EveryConformanceDocumentOpensAsBackupOrEmpty) {
-    const std::filesystem::path documents =
-        std::filesystem::path(CV_SHARED_TESTDATA_DIR) / "json-test-suite" / "test_parsing";
-    ASSERT_TRUE(std::filesystem::is_directory(documents)) << documents;
+    CV_JSON_CORPUS_OR_SKIP(documents);
     SaveTwice();
     const std::string backup = test::ReadBytes(File(".bak"));
     std::size_t count = 0;
