@@ -28,8 +28,12 @@ public:
 
 protected:
     Component() = default;
+    /// Engine bookkeeping at the moment the component is marked destroyed, before any OnDestroy hook
+    /// and long before its memory goes: for lists outside the engine that must drop it at once.
+    virtual void OnMarkedDestroyed() {}
 
 private:
+    friend class Engine;
     friend class SceneObject;
     SceneObject* owner_ = nullptr;  // the owner outlives its components
     Behaviour* behaviour_ = nullptr;

@@ -27,7 +27,11 @@ void Engine::DestroyAll() {
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& object = *objects_.back();
-    if (parent && parent->IsAlive()) {
+    if (parent && !parent->IsAlive()) {
+        // A child of an object already destroyed (from its OnDestroy, say) goes with its parent.
+        object.MarkDestroyed();
+        anyDestroyed_ = true;
+    } else if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
         object.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -40,24 +44,39 @@ void Engine::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) c
     for (SceneObject* child : root.children_) CollectSubtree(*child, out);
 }
 
+void Engine::DisableForDestroy(Behaviour& b) {
+    routines_.StopAllOf(b);
+    if (!b.live_) return;
+    b.live_ = false;
+    GuardedCall(b.Name(), "OnDisable", [&b] { b.OnDisable(); });
+}
+
+void Engine::MarkDestroyed(Component& component) {
+    component.MarkDestroyed();
+    component.OnMarkedDestroyed();
+}
+
 void Engine::Destroy(SceneObject& object) {
     if (!object.IsAlive()) return;
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
     // Disable hooks first, while everything is still alive, so contacts and listeners unwind cleanly.
-    for (SceneObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = o->components_[i]->AsBehaviour()) {
-                routines_.StopAllOf(*b);
-                if (b->live_) {
-                    b->live_ = false;
-                    GuardedCall(o->Name(), "OnDisable", [b] { b->OnDisable(); });
-                }
-            }
+    // A disable hook may create children (or add components) under a dying object: gather the subtree
+    // again until it stops growing, so they go with it.
+    std::vector<SceneObject*> subtree;
+    std::size_t disabledParts = 0;
+    for (;;) {
+        subtree.clear();
+        CollectSubtree(object, subtree);
+        std::size_t parts = subtree.size();
+        for (SceneObject* o : subtree) parts += o->components_.size();
+        if (parts == disabledParts) break;
+        disabledParts = parts;
+        for (SceneObject* o : subtree)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                if (auto* b = o->components_[i]->AsBehaviour()) DisableForDestroy(*b);
     }
     for (SceneObject* o : subtree) {
         o->MarkDestroyed();
-        for (auto& c : o->components_) c->MarkDestroyed();
+        for (auto& c : o->components_) MarkDestroyed(*c);
     }
     for (SceneObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
@@ -73,14 +92,8 @@ void Engine::Destroy(SceneObject& object) {
 void Engine::Destroy(Component& component) {
     if (!component.IsAlive()) return;
     Behaviour* b = component.AsBehaviour();
-    if (b) {
-        routines_.StopAllOf(*b);
-        if (b->live_) {
-            b->live_ = false;
-            GuardedCall(b->Name(), "OnDisable", [b] { b->OnDisable(); });
-        }
-    }
-    component.MarkDestroyed();
+    if (b) DisableForDestroy(*b);
+    MarkDestroyed(component);
     if (b && b->awoken_) GuardedCall(b->Name(), "OnDestroy", [b] { b->OnDestroy(); });
     anyDestroyed_ = true;
 }
@@ -231,6 +244,10 @@ void Engine::Frame(float realSeconds) {
     time_.gameTime += scaled;
     ++time_.frameCount;
 
+    // First-frame hooks come before the physics steps, so no contact or per-step hook reaches a
+    // behaviour before its Start, however long the frame; behaviours created during a step get theirs
+    // right after it.
+    RunStarts();
     accumulator_ += scaled;
     int steps = 0;
     const double step = time_.fixedDeltaTime;
@@ -239,12 +256,12 @@ void Engine::Frame(float realSeconds) {
         RunHookList(fixedList_, "FixedUpdate", &Behaviour::FixedUpdate);
         if (physics_) GuardedCall("physics", "step", [&] { physics_->Step(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
+        RunStarts();
         accumulator_ -= step;
         ++steps;
     }
     if (steps == time_.maximumStepsPerFrame) accumulator_ = std::min(accumulator_, step);
 
-    RunStarts();
     RunHookList(updateList_, "Update", &Behaviour::Update);
     routines_.ResumeDue();
     RunTimers();

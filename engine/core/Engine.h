@@ -17,8 +17,9 @@ namespace cv {
 
 enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
-/// Owns the scene objects and runs the frame: physics steps, first-frame hooks, per-frame hooks,
-/// routines, late hooks, then destruction and a pending scene load. One engine exists at a time.
+/// Owns the scene objects and runs the frame: first-frame hooks, physics steps (each followed by the
+/// first-frame hooks of behaviours created during it), per-frame hooks, routines, late hooks, then
+/// destruction and a pending scene load. One engine exists at a time.
 class Engine {
 public:
     Engine();
@@ -89,6 +90,9 @@ private:
     void Refresh(Behaviour& behaviour);
     void OnActiveChanged(const std::vector<SceneObject*>& changed);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
+    /// Stops the behaviour's routines and runs its OnDisable if it is live.
+    void DisableForDestroy(Behaviour& behaviour);
+    void MarkDestroyed(Component& component);
     void RunStarts();
     void RunHookList(std::vector<Behaviour*>& list, const char* hook, void (Behaviour::*method)());
     void RunTimers();

@@ -4,33 +4,42 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "Log.h"
+#include "Component.h"
+#include "Guard.h"
 #include "Object.h"
 
 namespace cv {
 
 /// A process-wide list of (object, method) listeners. Invoking works on a snapshot, so listeners
 /// may add or remove listeners meanwhile; a destroyed listener is skipped. An exception thrown by
-/// one listener is logged and the next one is still told.
+/// one listener is logged and the next one is still told. Entries of destroyed listeners are dropped
+/// at every invoke and whenever the list has doubled since it was last swept, so lists that outlive
+/// scenes do not grow with every scene load.
 template <class... Args>
 class Event {
 public:
     template <class T>
     void Add(T* target, void (T::*method)(Args...)) {
-        entries_.push_back({target->Id(), KeyOf(method), [target, method](Args... a) { (target->*method)(a...); }});
+        if (entries_.size() >= sweepAt_) Sweep();
+        const Component* component = nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) component = target;
+        entries_.push_back({target->Id(), KeyOf(method), [target, method](Args... a) { (target->*method)(a...); },
+                            component});
     }
     /// Removes every registration of the pair.
     template <class T>
     void RemoveAll(T* target, void (T::*method)(Args...)) {
-        const Entry probe{target->Id(), KeyOf(method), {}};
+        const Entry probe{target->Id(), KeyOf(method), {}, nullptr};
         std::erase_if(entries_, [&](const Entry& e) { return e.Same(probe); });
     }
     /// Removes the most recent registration of the pair.
     template <class T>
     void RemoveLast(T* target, void (T::*method)(Args...)) {
-        const Entry probe{target->Id(), KeyOf(method), {}};
+        const Entry probe{target->Id(), KeyOf(method), {}, nullptr};
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             if (it->Same(probe)) {
                 entries_.erase(std::next(it).base());
@@ -40,17 +49,13 @@ public:
     }
 
     void Invoke(Args... args) {
+        Sweep();
         if (entries_.empty()) return;
         const std::vector<Entry> snapshot = entries_;
         for (const Entry& e : snapshot) {
             if (!ObjectRegistry::Resolve(e.owner)) continue;
-            try {
-                e.call(args...);
-            } catch (const std::exception& ex) {
-                Log::Error(std::string("listener failed: ") + ex.what());
-            } catch (...) {
-                Log::Error("listener failed with an unknown exception");
-            }
+            GuardedCall(e.component ? std::string_view(e.component->Name()) : "listener", "listener",
+                        [&] { e.call(args...); });
         }
     }
 
@@ -60,6 +65,8 @@ public:
                              [](const Entry& e) { return ObjectRegistry::Resolve(e.owner) != nullptr; });
     }
     bool HasListeners() const { return Count() > 0; }
+    /// Registrations held, those of destroyed listeners not yet swept included.
+    std::size_t StoredCount() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 
 private:
@@ -68,6 +75,7 @@ private:
         ObjectId owner;
         Key key;
         std::function<void(Args...)> call;
+        const Component* component;  // names the listener in a failure's log line; nullptr if not one
         bool Same(const Entry& o) const { return owner == o.owner && key == o.key; }
     };
     template <class M>
@@ -78,7 +86,14 @@ private:
         return k;
     }
 
+    void Sweep() {
+        std::erase_if(entries_, [](const Entry& e) { return ObjectRegistry::Resolve(e.owner) == nullptr; });
+        sweepAt_ = std::max<std::size_t>(MinimumSweep, 2 * entries_.size());
+    }
+
+    static constexpr std::size_t MinimumSweep = 64;
     std::vector<Entry> entries_;
+    std::size_t sweepAt_ = MinimumSweep;
 };
 
 }  // namespace cv

@@ -1,11 +1,14 @@
 #pragma once
 #include <type_traits>
+#include <typeinfo>
 
+#include "EmptyHandleError.h"
 #include "Object.h"
 
 namespace cv {
 
-/// A weak handle to an engine object: reads as empty once its target is destroyed.
+/// A weak handle to an engine object: reads as empty once its target is destroyed. Get() returns
+/// nullptr then; dereferencing it throws EmptyHandleError instead of crashing.
 template <class T>
 class Ref {
 public:
@@ -17,8 +20,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(id_)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return &Target(); }
+    T& operator*() const { return Target(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator==(const T* p) const { return Get() == p; }
@@ -26,6 +29,12 @@ public:
     void Reset() { id_ = {}; }
 
 private:
+    T& Target() const {
+        T* target = Get();
+        if (!target) throw EmptyHandleError(typeid(T));
+        return *target;
+    }
+
     ObjectId id_;
 };
 

@@ -57,6 +57,11 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component, Behaviou
     component->owner_ = this;
     component->behaviour_ = behaviour;
     components_.push_back(std::move(component));
+    if (!IsAlive()) {
+        // Added to an object already destroyed: it is born destroyed and never runs a hook.
+        engine_.MarkDestroyed(*components_.back());
+        return;
+    }
     if (behaviour) engine_.Attach(*behaviour, hookMask);
 }
 

@@ -33,8 +33,8 @@ TEST_F(EngineTest, HooksRunInFrameOrder) {
     engine.CreateObject("a").AddComponent<Recorder>(&j);
     EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
     j.clear();
-    Step(1, 0.02f);  // the physics step comes before the first-frame hooks, so it skips the newcomer
-    EXPECT_EQ(j, (Journal{"Start", "Update", "LateUpdate"}));
+    Step(1, 0.02f);  // the first-frame hooks come before the physics step
+    EXPECT_EQ(j, (Journal{"Start", "FixedUpdate", "Update", "LateUpdate"}));
     j.clear();
     Step(1, 0.02f);
     EXPECT_EQ(j, (Journal{"FixedUpdate", "Update", "LateUpdate"}));

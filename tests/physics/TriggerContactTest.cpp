@@ -64,8 +64,8 @@ TEST_P(TriggerPassTest, BodyPassingThroughGetsBeginStayEveryStepAndEnd) {
     ASSERT_EQ(stayFrames.size(), exitFrame - enterFrame - 1) << "a stay on every step in between";
     EXPECT_EQ(stayFrames.front(), enterFrame + 1);
     EXPECT_EQ(stayFrames.back(), exitFrame - 1);
-    // The first step comes before the mover's Start, so it moved in 69 of the 70.
-    EXPECT_NEAR(mover.GetTransform().Position().x, -3 + 69 * 5 * PhysicsStep, 1e-3f) << "the move is exact";
+    // The mover's Start comes before the first step, so it moved in all 70.
+    EXPECT_NEAR(mover.GetTransform().Position().x, -3 + 70 * 5 * PhysicsStep, 1e-3f) << "the move is exact";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,6 +190,29 @@ TEST_P(DemolitionTest, HandlerDestroyingBothObjectsOfAContact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TriggerOrSolid, DemolitionTest, ::testing::Bool());
+
+/// Reads through a handle in its trigger hook; the handle is empty.
+class OrphanHandler : public Behaviour {
+public:
+    void OnTriggerEnter2D(const Contact2D&) override { ++partner->entered; }
+    int entered = 0;
+    Ref<OrphanHandler> partner;
+};
+
+TEST_F(PhysicsTest, EmptyHandleInAContactIsLoggedWithTheObjectAndContactsGoOn) {
+    BoxCollider2D& zone = Box("Zone", {0, 0}, {2, 2}, true);
+    zone.Owner().AddComponent<OrphanHandler>();
+    Log(zone.Owner());
+    BoxCollider2D& faller = Box("Faller", {0, 0.5f});
+    Body(faller.Owner(), RigidBodyType2D::Dynamic);
+    Log(faller.Owner());
+    Steps(2);
+    EXPECT_EQ(EntriesOf("Zone").front(), "enter:Faller") << "the next behaviour of the object still heard it";
+    EXPECT_EQ(EntriesOf("Faller").front(), "enter:Zone");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("OnTriggerEnter2D of 'Zone'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("empty handle to"), std::string::npos) << errors[0];
+}
 
 }  // namespace
 }  // namespace cv

@@ -16,7 +16,9 @@ class ClickCounter : public Behaviour {
 public:
     void Count() { ++clicks; }
     void Fail() { throw std::runtime_error("boom"); }
+    void CountForPartner() { partner->Count(); }
     int clicks = 0;
+    Ref<ClickCounter> partner;
 };
 
 /// Writes every pointer hook it receives into a journal.
@@ -139,6 +141,18 @@ TEST_F(PointerRoutingTest, ThrowingHandlerIsLoggedAndInputGoesOn) {
     EXPECT_FALSE(errors.empty());
     Tap(1, bottomOnly);
     EXPECT_EQ(bottomClicks.clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, EmptyHandleInAClickIsLoggedWithTheListenerAndTheOthersAreTold) {
+    ClickCounter& orphan = engine.CreateObject("orphan").AddComponent<ClickCounter>();
+    top->OnClick().RemoveAll(&topClicks, &ClickCounter::Count);
+    top->OnClick().Add(&orphan, &ClickCounter::CountForPartner);
+    top->OnClick().Add(&topClicks, &ClickCounter::Count);
+    Tap(1, overlap);
+    EXPECT_EQ(topClicks.clicks, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'orphan'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("empty handle to"), std::string::npos) << errors[0];
 }
 
 TEST_F(PointerRoutingTest, PressedButtonDrawsTintedAndSmaller) {

@@ -31,6 +31,8 @@ void Block::BlockDisable() {
 }
 
 void Block::DisableColliders() {
+    // An enabling still waiting for its frame would bring the drill trigger back after this.
+    StopRoutine(_enabling);
     phCollider->SetEnabled(false);
     triggerCollider->SetEnabled(false);
 }
@@ -42,7 +44,7 @@ void Block::BlockEnable() {
     EnableColliders();
 }
 
-void Block::EnableColliders() { StartRoutine(EnablingColliders()); }
+void Block::EnableColliders() { _enabling = StartRoutine(EnablingColliders()); }
 
 cv::Routine Block::EnablingColliders() {
     phCollider->SetEnabled(true);

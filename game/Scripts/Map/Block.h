@@ -46,6 +46,7 @@ public:
     void BlockDisable();
     /// Shows the block and follows the shelter zone: colliders off while the miner is inside.
     void BlockEnable();
+    /// Both colliders off, and an enabling that waits for its frame is called off.
     void DisableColliders();
     /// The solid collider at once, the drill trigger one frame later.
     void EnableColliders();
@@ -69,6 +70,7 @@ private:
     int16_t _defaultStrength = 0;
     bool _isHitted = false;
     cv::Ref<Player> _player;
+    cv::RoutineId _enabling;
 };
 
 }  // namespace Map

@@ -4,9 +4,8 @@
 
 namespace QRV::Global::Cache {
 
-VeskCache::~VeskCache() {
-    // A driven component destroyed on its own, without its install machine, must not stay behind in
-    // the lists once its memory is gone.
+void VeskCache::OnMarkedDestroyed() {
+    systemIsActiveInScene = false;
     VeskCacheCore::Forget(&systemIsActiveInScene);
 }
 

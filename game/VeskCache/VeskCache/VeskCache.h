@@ -10,8 +10,6 @@ namespace QRV::Global::Cache {
 /// the engine's per-object calls. It has no work of its own.
 class VeskCache : public cv::Behaviour, public virtual IVeskCached {
 public:
-    ~VeskCache() override;
-
     /// The component's own scene object, looked up once.
     cv::SceneObject& CachedSceneObject();
     /// The component's own transform, looked up once.
@@ -20,6 +18,11 @@ public:
     bool IsActive() const final { return systemIsActiveInScene; }
     void SetVeskCacheSystemActive(bool status) final { systemIsActiveInScene = status; }
     const bool* ActiveFlag() const final { return &systemIsActiveInScene; }
+
+protected:
+    /// A destroyed system leaves the lists at once, so no pass runs it again, not even later in the
+    /// same pass; its install machine may be gone or destroyed with it.
+    void OnMarkedDestroyed() final;
 
 private:
     cv::Ref<cv::SceneObject> cachedSceneObject;

@@ -46,8 +46,8 @@ private:
     };
     static AllLists& Lists();
     static void UpdateCounts();
-    /// Drops every entry whose active flag is this one: the system's memory is about to go, and its
-    /// derived parts may already be gone, so it is found by its flag rather than through casts.
+    /// Drops every entry whose active flag is this one: the system was destroyed, so it is found by
+    /// its flag rather than through casts.
     static void Forget(const bool* activeFlag);
 
     static inline int runCount = 0;

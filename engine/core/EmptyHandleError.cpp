@@ -1,0 +1,24 @@
+#include "EmptyHandleError.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace cv {
+namespace {
+
+std::string ReadableName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace
+
+EmptyHandleError::EmptyHandleError(const std::type_info& target)
+    : std::logic_error("empty handle to " + ReadableName(target) + " dereferenced") {}
+
+}  // namespace cv
