@@ -1,13 +1,17 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DataBase/DB.h"
 #include "DataBase/GameData.h"
 #include "Localization/LocalizationManager.h"
 #include "platform/DataFolder.h"
+#include "scenes/GameDataAsset.h"
+#include "scenes/Scenes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -69,11 +73,78 @@ TEST_F(PlanetDescriptionTest, MissingGetkraStopsTheRefreshAtThatEntry) {
     EXPECT_EQ(gameData.planetsDescription, Expected({"de_DE", "de_DE", "en_US", "en_US"}));
 }
 
-TEST_F(PlanetDescriptionTest, TheStoreStaysWithTheServiceOfTheSceneItStartedIn) {
-    StartMenu();
+TEST_F(PlanetDescriptionTest, ANewerServiceTakesTheStoreOverAndTheOldOneLetsItGo) {
+    LocalizationManager& first = StartMenu();
     LocalizationManager& later = engine.CreateObject("Localization").AddComponent<LocalizationManager>();
+    Step();
+    EXPECT_EQ(first.OnLanguageChanged.Count(), 0u);
+    EXPECT_EQ(later.OnLanguageChanged.Count(), 1u) << "one subscription, however many frames pass";
     later.SetCurrentLanguage("de_DE");
-    EXPECT_EQ(gameData.planetsDescription, Expected({"en_US", "en_US", "en_US", "en_US"}));
+    EXPECT_EQ(gameData.planetsDescription, Expected({"de_DE", "de_DE", "de_DE", "de_DE"}));
+}
+
+/// The real scenes over the same data folder; the store is the one the menu (or the app) creates.
+class PlanetDescriptionSceneTest : public PlanetDescriptionTest {
+protected:
+    PlanetDescriptionSceneTest() {
+        scenes::RegisterAll(engine);
+        scenes::GameDataAsset().planetsDescription = {};
+    }
+    /// The first call starts the run in that scene, as the app does; later ones load it from a frame.
+    void Load(const std::string& scene) {
+        if (engine.ActiveSceneName().empty()) {
+            if (scene != "Menu") scenes::EnsureStore(engine);
+            engine.LoadSceneNow(scene);
+        } else {
+            engine.LoadScene(scene);
+            Step();  // the frame at whose end the scene is loaded
+        }
+        Step();  // the scene's first frame
+    }
+    const std::array<std::string, 4>& Descriptions() const { return scenes::GameDataAsset().planetsDescription; }
+};
+
+struct Route {
+    const char* name;
+    std::vector<const char*> scenes;
+};
+
+void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
+
+class SceneRouteTest : public PlanetDescriptionSceneTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(SceneRouteTest, ASwitchInTheLastSceneReachesTheDescriptions) {
+    for (const char* scene : GetParam().scenes) Load(scene);
+    ASSERT_EQ(Descriptions(), Expected({"en_US", "en_US", "en_US", "en_US"}));
+    LocalizationManager::Instance->SetCurrentLanguage("de_DE");
+    EXPECT_EQ(Descriptions(), Expected({"de_DE", "de_DE", "de_DE", "de_DE"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, SceneRouteTest,
+                         ::testing::Values(Route{"Menu", {"Menu"}}, Route{"StartedInGame", {"Game"}},
+                                           Route{"MenuGame", {"Menu", "Game"}},
+                                           Route{"MenuGameMenu", {"Menu", "Game", "Menu"}},
+                                           Route{"StartedInGameThenMenu", {"Game", "Menu"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanetDescriptionSceneTest, TheNextScenesServiceRefillsTheTextsOnItsFirstFrame) {
+    Load("Menu");
+    // The language changes behind the menu's back; the game's service loads it.
+    store.SetString(LocalizationManager::LanguageKey, "de_DE");
+    Load("Game");
+    EXPECT_EQ(Descriptions(), Expected({"de_DE", "de_DE", "de_DE", "de_DE"}));
+}
+
+TEST_F(PlanetDescriptionSceneTest, AMissingKeyStopsTheRefillOfTheNextScene) {
+    Load("Menu");
+    WriteLanguage("de_DE", {"Sayen", "Eokcon", "Koita"});
+    store.SetString(LocalizationManager::LanguageKey, "de_DE");
+    errors.clear();
+    Load("Game");
+    EXPECT_EQ(Descriptions(), Expected({"de_DE", "de_DE", "en_US", "en_US"}));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find(R"(Localization text with key "Getkra" not found)") != std::string::npos;
+    })) << "logged, and the game goes on";
 }
 
 }  // namespace

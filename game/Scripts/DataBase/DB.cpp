@@ -42,13 +42,24 @@ void DB::Awake() {
 }
 
 void DB::Start() {
-    LocalizationManager* service = LocalizationManager::Instance.Get();
-    if (!service) {
-        // A scene started on its own (tests, headless runs) may carry no texts at all.
-        cv::Log::Info("DB: no language service in this scene; the planet descriptions stay as they are");
-        return;
-    }
-    service->OnLanguageChanged.Subscribe({*this, &DB::PlanetsDescriptionUpdate});
+    FollowLanguageService();
+    // A scene started on its own (tests, headless runs) may carry no texts at all.
+    if (!_languageService) cv::Log::Info("DB: no language service yet; the planet descriptions wait for one");
+}
+
+void DB::Update() { FollowLanguageService(); }
+
+void DB::FollowLanguageService() {
+    const cv::Ref<LocalizationManager> current = LocalizationManager::Instance;
+    if (current == _languageService) return;
+    // The store outlives scenes and each scene brings its own service: leave the old one (if it still
+    // lives) and listen to the new one, whose language may not be the one the texts were last read in.
+    const LocalizationManager::ChangeLangText refresh{*this, &DB::PlanetsDescriptionUpdate};
+    if (LocalizationManager* previous = _languageService.Get()) previous->OnLanguageChanged.Unsubscribe(refresh);
+    _languageService = current;
+    LocalizationManager* service = current.Get();
+    if (!service) return;
+    service->OnLanguageChanged.Subscribe(refresh);
     PlanetsDescriptionUpdate();
 }
 

@@ -5,6 +5,10 @@
 #include "core/Behaviour.h"
 #include "core/Ref.h"
 
+namespace Localization {
+class LocalizationManager;
+}
+
 namespace DataBase {
 
 /// The one place where progress and settings live while the game runs, and the only reader and
@@ -21,9 +25,11 @@ public:
     explicit DB(GameData* gameData = nullptr) : gameData(gameData) {}
 
     void Awake() override;
-    /// First frame: subscribes the planet descriptions to the language service of this scene (for
-    /// good) and fills them once.
+    /// First frame: subscribes the planet descriptions to the current language service and fills them.
     void Start() override;
+    /// Every frame: once a newer language service has taken over (each scene brings its own), leaves
+    /// the old one, subscribes to the new one and fills the descriptions from it at once.
+    void Update() override;
 
     int GraphicsQuality() const { return _graphicsQuality; }
     void SetGraphicsQuality(int value);
@@ -46,6 +52,8 @@ private:
     /// Writes the four planet descriptions in the current language, in planet order; a missing key
     /// throws and leaves that entry and the later ones as they were.
     void PlanetsDescriptionUpdate();
+    /// Moves the subscription to LocalizationManager::Instance when that is not the service followed.
+    void FollowLanguageService();
 
     int _graphicsQuality = HighGraphicsQuality;
     int _maxSurviveDays = 0;
@@ -53,6 +61,8 @@ private:
     bool _isSFXOn = true;
     bool _isBruhModeOn = false;
     std::array<bool, 3> _isUpgradeReached{};
+    /// The language service the planet descriptions listen to.
+    cv::Ref<Localization::LocalizationManager> _languageService;
 };
 
 }  // namespace DataBase
