@@ -213,4 +213,45 @@ TEST_F(MusicSystemTest, AfterTheAttackInOrderRestartsTheInterruptedTrack) {
         << "the attack track ramps down from where its ramp up stood";
 }
 
+TEST_F(MusicSystemTest, AfterTheAttackRandomOrderNeverRepeatsTheInterruptedTrack) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        cv::Random::Seed(seed);
+        plays.clear();
+        Store(true);
+        MusicSystem& music = Music(3, false, true, 1.0f);
+        StepSeconds(1.5f);  // the second track is playing
+        ASSERT_EQ(plays.size(), 2u);
+        music.SwitchAudio(true);
+        Step(30);
+        music.SwitchAudio(false);
+        ASSERT_EQ(plays.size(), 4u);
+        EXPECT_EQ(plays[2], "attack");
+        EXPECT_NE(plays[3], plays[1]);
+        engine.DestroyAll();
+    }
+}
+
+TEST_F(MusicSystemTest, SwitchingOnWhileTheLoopRunsLeavesItAlone) {
+    Store(true);
+    MusicSystem& music = Music(3, true, false, 1.0f);
+    StepSeconds(0.5f);
+    const float volume = music.BackgroundSource()->Volume();
+    music.UpdateState();
+    EXPECT_EQ(plays, std::vector<std::string>{"t0"}) << "the track is not restarted";
+    EXPECT_EQ(music.BackgroundSource()->Volume(), volume) << "nor its ramp";
+    StepSeconds(2.0f);
+    EXPECT_EQ(plays, (std::vector<std::string>{"t0", "t1", "t2"})) << "one loop, on its own time";
+}
+
+TEST_F(MusicSystemTest, SwitchingOnDuringTheAttackStartsTheBackgroundAgain) {
+    Store(true);
+    MusicSystem& music = Music(2, true, true, 1.0f);
+    Step();
+    music.SwitchAudio(true);
+    Step(10);
+    music.UpdateState();
+    EXPECT_EQ(plays, (std::vector<std::string>{"t0", "attack", "t0"})) << "the attack stopped the loop";
+}
+
 }  // namespace

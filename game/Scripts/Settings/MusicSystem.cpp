@@ -8,6 +8,20 @@
 #include "core/Random.h"
 #include "core/SceneObject.h"
 
+namespace {
+/// Counts itself for as long as the routine that holds it lives, however that routine ends.
+class LiveCount {
+public:
+    explicit LiveCount(int& count) : count_(count) { ++count_; }
+    ~LiveCount() { --count_; }
+    LiveCount(const LiveCount&) = delete;
+    LiveCount& operator=(const LiveCount&) = delete;
+
+private:
+    int& count_;
+};
+}  // namespace
+
 void MusicSystem::Start() {
     _audioSource = GetComponent<cv::AudioSource>();
     if (isAttackFunc) {
@@ -23,7 +37,8 @@ void MusicSystem::Start() {
 void MusicSystem::UpdateState() {
     if (DataBase::DB::Access->IsMusicOn()) {
         SetSourcesEnabled(true);
-        StartRoutine(MusicPlaying());
+        // A second loop would restart the track at once and later cut tracks short.
+        if (_trackLoopPasses == 0) StartRoutine(MusicPlaying());
     } else {
         StopAllRoutines();
         SetSourcesEnabled(false);
@@ -60,6 +75,7 @@ void MusicSystem::ChooseTrack() {
 }
 
 cv::Routine MusicSystem::MusicPlaying() {
+    const LiveCount pass(_trackLoopPasses);
     if (musicSource.empty()) co_return;  // the scene's tracks failed to load: stay silent
     ChooseTrack();
     const std::shared_ptr<const cv::AudioClip> track = musicSource[_chosenMusic];

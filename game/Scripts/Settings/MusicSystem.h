@@ -37,8 +37,9 @@ public:
     /// isAttackFunc is set, then applies the switch.
     void Start() override;
 
-    /// Applies DB::Access->IsMusicOn(): on enables the sources and starts the track loop (beside a
-    /// loop that already runs); off stops every routine and silences both sources at once.
+    /// Applies DB::Access->IsMusicOn(): on enables the sources and starts the track loop unless one
+    /// already runs (that one goes on undisturbed); off stops every routine and silences both sources
+    /// at once.
     void UpdateState();
     /// True cross-fades from the background to the attack track, false back to the background
     /// tracks. Does nothing while the music is off, and on an instance without the attack track.
@@ -65,4 +66,7 @@ private:
     cv::Ref<cv::AudioSource> _audioSourceAttack;
     int _previousMusicID = -1;
     int _chosenMusic = 0;
+    /// Passes of the track loop alive. A pass starts the next one before it ends, so this is 0 only
+    /// while no loop runs (not started yet, or stopped with the routines).
+    int _trackLoopPasses = 0;
 };
