@@ -185,6 +185,50 @@ TEST_F(FocusTest, LeavingWhileWideningShrinksFromWhereItIs) {
     EXPECT_LE(Size(), 5.0f + 1e-4f);
 }
 
+TEST_F(FocusTest, EnteringWhileShrinkingWidensFromWhereItIs) {
+    Step();
+    Miner(cv::ContactKind::TriggerEnter);
+    Step(4);  // 5.5
+    Miner(cv::ContactKind::TriggerExit);
+    Step(2);  // 5.2
+    Miner(cv::ContactKind::TriggerEnter);
+    EXPECT_EQ(listener->enters, 2);
+    EXPECT_FALSE(light->ActiveSelf());
+    EXPECT_NEAR(Size(), 5.3f, 1e-4f);
+    Step(3);
+    EXPECT_NEAR(Size(), 5.6f, 1e-4f) << "the shrink has stopped";
+}
+
+struct PaceCase {
+    float focusingSpeed;
+    int framesPerStep;  // at 60 frames a second
+};
+
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << "focusingSpeed " << c.focusingSpeed; }
+
+class FocusPaceTest : public FocusTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(FocusPaceTest, OneSizeStepEveryFocusingSpeedSecondsBothWays) {
+    focus->focusingSpeed = GetParam().focusingSpeed;
+    focus->increaseCameraSize = 7.0f;
+    const int n = GetParam().framesPerStep;
+    Step();
+    Miner(cv::ContactKind::TriggerEnter);
+    Step(3 * n - 1);
+    EXPECT_NEAR(Size(), 5.3f, 1e-4f) << "widening";
+    Step();
+    EXPECT_NEAR(Size(), 5.4f, 1e-4f) << "widening";
+    Miner(cv::ContactKind::TriggerExit);
+    Step(2 * n - 1);
+    EXPECT_NEAR(Size(), 5.2f, 1e-4f) << "shrinking";
+    Step();
+    EXPECT_NEAR(Size(), 5.1f, 1e-4f) << "shrinking";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FocusPaceTest,
+                         ::testing::Values(PaceCase{0.0f, 1}, PaceCase{0.04f, 3}, PaceCase{0.09f, 6}),
+                         [](const auto& info) { return "Every" + std::to_string(info.param.framesPerStep) + "Frames"; });
+
 /// A camera on a rig, shaken in its local space.
 class ShakeTest : public cv::test::EngineTest {
 protected:

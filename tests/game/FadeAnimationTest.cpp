@@ -1,3 +1,7 @@
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "FadeAnimation.h"
 #include "core/Time.h"
 #include "support/EngineTest.h"
@@ -20,8 +24,10 @@ const char* NameOf(Target t) {
 
 class FadeAnimationTest : public cv::test::EngineTest {
 protected:
-    /// An active element carrying the target; the fade-in starts as it is created.
-    FadeAnimation& Element(Target target, bool byFrame, bool withScale = false) {
+    /// An active element carrying the target; the fade-in starts as it is created, after tune has set
+    /// the designer values.
+    FadeAnimation& Element(Target target, bool byFrame, bool withScale = false,
+                           const std::function<void(FadeAnimation&)>& tune = {}) {
         cv::BuildScope scope(engine);
         cv::SceneObject& o = engine.CreateObject(NameOf(target));
         element = &o;
@@ -34,6 +40,7 @@ protected:
         fade.isFadeAnimByFrame = byFrame;
         fade.isWithScale = withScale;
         fade.elementTransform = o;
+        if (tune) tune(fade);
         return fade;
     }
     float Alpha(Target target) const {
@@ -156,21 +163,90 @@ TEST_F(FadeAnimationTest, ReactivatingMidFadeStartsAgainFromTransparentAndHalfSi
     EXPECT_NEAR(ScaleX(), 0.52f, 1e-4f);
 }
 
-TEST_F(FadeAnimationTest, CanvasGroupWinsOverTextAndNoTargetMeansNothing) {
+struct SubTimeCase {
+    float fadingSubTime;
+    int framesPerStep;  // at 60 frames a second
+};
+
+void PrintTo(const SubTimeCase& c, std::ostream* os) { *os << "fadingSubTime " << c.fadingSubTime; }
+
+class FadeSubTimeTest : public FadeAnimationTest, public ::testing::WithParamInterface<SubTimeCase> {};
+
+TEST_P(FadeSubTimeTest, TimedFadesStepEveryFadingSubTimeSeconds) {
+    const int n = GetParam().framesPerStep;
+    for (Target target : {Target::CanvasGroup, Target::Image, Target::Text}) {
+        SCOPED_TRACE(NameOf(target));
+        // Quarter steps are exact in binary: four of them each way.
+        FadeAnimation& fade = Element(target, false, false, [&](FadeAnimation& f) {
+            f.fadingSubTime = GetParam().fadingSubTime;
+            f.fadingStep = 0.25f;
+        });
+        EXPECT_EQ(Alpha(target), 0.25f);
+        Step(n - 1);
+        EXPECT_EQ(Alpha(target), 0.25f) << "fade-in";
+        Step();
+        EXPECT_EQ(Alpha(target), 0.5f) << "fade-in";
+        Step(2 * n);
+        EXPECT_EQ(Alpha(target), 1.0f) << "fade-in";
+        Step(n);  // the fade-in sees its end
+
+        EndFade(fade, target);
+        EXPECT_EQ(Alpha(target), 0.75f);
+        Step(3 * n - 1);
+        EXPECT_EQ(Alpha(target), 0.25f) << "fade-out";
+        Step();
+        EXPECT_EQ(Alpha(target), 0.0f) << "fade-out";
+        Step(n - 1);
+        EXPECT_TRUE(element->ActiveSelf()) << "the last wait is a step long as well";
+        Step();
+        EXPECT_FALSE(element->ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SubTimes, FadeSubTimeTest,
+                         ::testing::Values(SubTimeCase{0.01f, 1}, SubTimeCase{0.04f, 3}, SubTimeCase{0.09f, 6}),
+                         [](const auto& info) { return "Every" + std::to_string(info.param.framesPerStep) + "Frames"; });
+
+struct PriorityCase {
+    const char* name;
+    std::vector<Target> targets;  // the components on the element, in the order they are added
+    std::optional<Target> fading;
+};
+
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
+
+class FadePriorityTest : public FadeAnimationTest, public ::testing::WithParamInterface<PriorityCase> {};
+
+TEST_P(FadePriorityTest, OnlyTheFirstTargetInCanvasGroupImageTextOrderFades) {
+    const std::vector<Target>& targets = GetParam().targets;
     {
         cv::BuildScope scope(engine);
-        cv::SceneObject& both = engine.CreateObject("both");
-        element = &both;
-        both.AddComponent<cv::Text>();
-        both.AddComponent<cv::CanvasGroup>();
-        both.AddComponent<FadeAnimation>();
-        engine.CreateObject("bare").AddComponent<FadeAnimation>();
+        element = &engine.CreateObject(GetParam().name);
+        for (Target target : targets) {
+            switch (target) {
+                case Target::CanvasGroup: element->AddComponent<cv::CanvasGroup>(); break;
+                case Target::Image: element->AddComponent<cv::Image>(); break;
+                case Target::Text: element->AddComponent<cv::Text>(); break;
+            }
+        }
+        element->AddComponent<FadeAnimation>();
     }
     Step(5);
-    EXPECT_NEAR(Alpha(Target::CanvasGroup), 0.06f, 1e-4f);
-    EXPECT_EQ(Alpha(Target::Text), 1.0f);
-    EXPECT_EQ(engine.Routines().RunningCount(), 1u) << "the bare element started nothing";
+    for (Target target : targets) {
+        SCOPED_TRACE(NameOf(target));
+        EXPECT_NEAR(Alpha(target), target == GetParam().fading ? 0.06f : 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(engine.Routines().RunningCount(), GetParam().fading ? 1u : 0u);
     EXPECT_TRUE(errors.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FadePriorityTest,
+    ::testing::Values(PriorityCase{"CanvasGroupOverText", {Target::Text, Target::CanvasGroup}, Target::CanvasGroup},
+                      PriorityCase{"CanvasGroupOverImage", {Target::Image, Target::CanvasGroup}, Target::CanvasGroup},
+                      PriorityCase{"ImageOverText", {Target::Text, Target::Image}, Target::Image},
+                      PriorityCase{"AllThree", {Target::Text, Target::Image, Target::CanvasGroup}, Target::CanvasGroup},
+                      PriorityCase{"NoTarget", {}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
