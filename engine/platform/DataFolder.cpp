@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "platform/RegularFile.h"
 
 namespace cv {
 namespace {
@@ -60,23 +61,12 @@ std::optional<std::string> DataFolder::ReadText(std::string_view relativePath) {
     const std::filesystem::path path = Resolve(relativePath);
     if (path.empty()) return std::nullopt;
 
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        Log::Error("DataFolder: cannot open " + path.string() + ": " + SDL_GetError());
+    RegularFile::ReadResult read = RegularFile::Read(path, kMaxFileBytes);
+    if (read.status != RegularFile::Status::Ok) {
+        Log::Error("DataFolder: " + path.string() + " " + read.problem);
         return std::nullopt;
     }
-    // Read in chunks: the reported size of a non-regular file (a folder, a pipe) means nothing.
-    std::string text;
-    char buffer[16384];
-    SDL_ClearError();
-    while (const std::size_t count = SDL_RWread(file, buffer, 1, sizeof buffer)) text.append(buffer, count);
-    const bool complete = *SDL_GetError() == '\0';
-    SDL_RWclose(file);
-    if (!complete) {
-        Log::Error("DataFolder: cannot read " + path.string());
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.text);
 }
 
 }  // namespace cv

@@ -5,68 +5,60 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
+
+#include "platform/SystemError.h"
 
 namespace cv {
 namespace {
 
+// Each caller passes errno read right after the call that failed, or 0 when that call sets none.
 std::string Failure(std::string_view what, const std::filesystem::path& path, int errorNumber) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber);
+    return std::string(what) + " " + path.string() + ": " + SystemErrorText(errorNumber);
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& copy, int number) {
+    if (number == 0) return copy;
+    std::filesystem::path numbered = copy;
+    numbered += "." + std::to_string(number);
+    return numbered;
+}
+
+/// Writes all of `text`, going on after partial writes. On failure `errorNumber` is the cause, or 0
+/// when the system stopped writing without giving one.
+bool WriteAll(int fd, std::string_view text, int& errorNumber) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            errorNumber = written < 0 ? errno : 0;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
 
-DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
-    ReadResult result;
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return result;
-    }
-    result.status = ReadStatus::Ok;
-    char buffer[4096];
-    for (;;) {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, stream);
-        if (result.text.size() + count > maxBytes) {
-            result.status = ReadStatus::TooLarge;
-            break;
-        }
-        result.text.append(buffer, count);
-        if (count < sizeof buffer) {
-            if (std::ferror(stream)) result.status = ReadStatus::Unreadable;
-            break;
-        }
-    }
-    std::fclose(stream);
-    if (result.status != ReadStatus::Ok) result.text.clear();
-    return result;
-}
-
-std::string DurableFile::Describe(ReadStatus status) {
-    switch (status) {
-        case ReadStatus::Ok: return "was read";
-        case ReadStatus::Missing: return "is missing";
-        case ReadStatus::Unreadable: return "cannot be read";
-        case ReadStatus::TooLarge: return "is too large";
-    }
-    return "cannot be read";
-}
-
 bool DurableFile::WriteSynced(const std::filesystem::path& file, std::string_view text, std::string& error) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
         error = Failure("cannot create", file, errno);
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
-    if (ok && ::fsync(::fileno(stream)) != 0) ok = false;
-    const int writeErrno = errno;
-    if (std::fclose(stream) != 0 && ok) {
-        error = Failure("cannot close", file, errno);
-        return false;
+    int writeError = 0;
+    bool ok = WriteAll(fd, text, writeError);
+    if (!ok) {
+        error = Failure("cannot write", file, writeError);
+    } else if (::fsync(fd) != 0) {
+        error = Failure("cannot sync", file, errno);
+        ok = false;
     }
-    if (!ok) error = Failure("cannot write", file, writeErrno);
+    if (::close(fd) != 0 && ok) {
+        error = Failure("cannot close", file, errno);
+        ok = false;
+    }
     return ok;
 }
 
@@ -86,8 +78,18 @@ bool DurableFile::Preserve(const std::filesystem::path& original, const std::fil
     return Replace(staging, copy, error);
 }
 
+bool DurableFile::PreserveKeepingOlder(const std::filesystem::path& original, const std::filesystem::path& copy,
+                                       int keep, std::string& error) {
+    for (int number = keep - 1; number > 0; --number) {
+        const std::filesystem::path older = Numbered(copy, number - 1);
+        std::error_code ec;
+        if (std::filesystem::exists(older, ec) && !Replace(older, Numbered(copy, number), error)) return false;
+    }
+    return Preserve(original, copy, error);
+}
+
 bool DurableFile::Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
         error = Failure("cannot rename " + from.string() + " to", to, errno);
         return false;
     }
@@ -100,11 +102,10 @@ bool DurableFile::SyncFolder(const std::filesystem::path& folder, std::string& e
         error = Failure("cannot open folder", folder, errno);
         return false;
     }
-    const bool ok = ::fsync(fd) == 0;
-    const int syncErrno = errno;
+    const int syncError = ::fsync(fd) != 0 ? errno : 0;
     ::close(fd);
-    if (!ok) error = Failure("cannot sync folder", folder, syncErrno);
-    return ok;
+    if (syncError != 0) error = Failure("cannot sync folder", folder, syncError);
+    return syncError == 0;
 }
 
 }  // namespace cv

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,22 +10,16 @@ namespace cv {
 /// Every function reports failure through its result and `error`; none throws.
 class DurableFile {
 public:
-    enum class ReadStatus { Ok, Missing, Unreadable, TooLarge };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
-        std::string text;
-    };
-
-    /// Reads a whole local file of at most maxBytes.
-    static ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes);
-    static std::string Describe(ReadStatus status);
-
-    /// Creates or truncates `file`, writes `text`, flushes and fsyncs it.
+    /// Creates or truncates `file`, writes `text`, fsyncs and closes it.
     static bool WriteSynced(const std::filesystem::path& file, std::string_view text, std::string& error);
     /// Makes `copy` hold what `original` holds now (a hard link, or a copy where links are not
     /// possible), replacing any earlier `copy` in one step.
     static bool Preserve(const std::filesystem::path& original, const std::filesystem::path& copy,
                          std::string& error);
+    /// Like Preserve, but the earlier copies move along first, to `copy`.1 up to `copy`.(keep - 1); the
+    /// oldest beyond that is dropped. keep >= 1.
+    static bool PreserveKeepingOlder(const std::filesystem::path& original, const std::filesystem::path& copy,
+                                     int keep, std::string& error);
     /// Renames `from` over `to` (atomic on POSIX file systems).
     static bool Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
     /// Makes the folder's entries (names created or renamed in it) durable.

@@ -52,7 +52,7 @@ PreferenceFormat::Parsed PreferenceFormat::Parse(std::string_view text) {
         if (IsIntInRange(value)) {
             parsed.values.emplace(key, value.get<int>());
         } else {
-            ++parsed.skippedValues;
+            parsed.skippedKeys.push_back(key);
         }
     }
     for (const auto& [key, value] : strings->items()) {
@@ -60,7 +60,7 @@ PreferenceFormat::Parsed PreferenceFormat::Parse(std::string_view text) {
         if (value.is_string() && !parsed.values.contains(key)) {
             parsed.values.emplace(key, value.get<std::string>());
         } else {
-            ++parsed.skippedValues;
+            parsed.skippedKeys.push_back(key);
         }
     }
     parsed.status = Status::Good;

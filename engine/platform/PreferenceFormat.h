@@ -1,10 +1,10 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cv {
 
@@ -23,7 +23,7 @@ public:
     struct Parsed {
         Status status = Status::Empty;
         PreferenceMap values;          ///< filled only when status is Good
-        std::size_t skippedValues = 0; ///< entries of the wrong JSON type, left out of values
+        std::vector<std::string> skippedKeys; ///< keys of entries of the wrong JSON type, left out of values
         std::uint64_t format = 0;      ///< the file's format number when it has one
     };
 

@@ -7,6 +7,7 @@
 
 #include "core/Log.h"
 #include "platform/DurableFile.h"
+#include "platform/RegularFile.h"
 
 namespace cv {
 namespace {
@@ -15,28 +16,41 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 struct LoadedFile {
-    bool missing = false;
-    std::string problem;  ///< empty when the file is usable
+    RegularFile::Status read = RegularFile::Status::Missing;
+    std::string problem;  ///< why the file cannot be used as a whole; empty when it parsed
     PreferenceFormat::Parsed parsed;
+
+    bool ParsedWell() const { return parsed.status == PreferenceFormat::Status::Good; }
+    /// Parsed with nothing skipped: nothing in it is lost by replacing it.
+    bool Clean() const { return ParsedWell() && parsed.skippedKeys.empty(); }
 };
 
 LoadedFile LoadFile(const std::filesystem::path& file) {
     LoadedFile loaded;
-    DurableFile::ReadResult read = DurableFile::Read(file, kMaxFileBytes);
-    if (read.status != DurableFile::ReadStatus::Ok) {
-        loaded.missing = read.status == DurableFile::ReadStatus::Missing;
-        loaded.problem = DurableFile::Describe(read.status);
+    RegularFile::ReadResult read = RegularFile::Read(file, kMaxFileBytes);
+    loaded.read = read.status;
+    if (read.status != RegularFile::Status::Ok) {
+        loaded.problem = read.problem;
         return loaded;
     }
     loaded.parsed = PreferenceFormat::Parse(read.text);
-    if (loaded.parsed.status != PreferenceFormat::Status::Good) {
-        loaded.problem = PreferenceFormat::Describe(loaded.parsed);
-    }
+    if (!loaded.ParsedWell()) loaded.problem = PreferenceFormat::Describe(loaded.parsed);
     return loaded;
 }
 
 std::string SkippedNote(std::size_t skipped) {
     return "skipped " + std::to_string(skipped) + " value" + (skipped == 1 ? "" : "s") + " of the wrong type";
+}
+
+/// Copies into `values` the entries of `backup` for the skipped keys that `values` lacks; returns how many.
+std::size_t FillSkipped(PreferenceMap& values, const std::vector<std::string>& skippedKeys,
+                        const PreferenceMap& backup) {
+    std::size_t taken = 0;
+    for (const std::string& key : skippedKeys) {
+        const auto found = backup.find(key);
+        if (found != backup.end() && values.emplace(key, found->second).second) ++taken;
+    }
+    return taken;
 }
 
 }  // namespace
@@ -59,8 +73,7 @@ bool PreferenceStore::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     values_.clear();
     writeCount_ = 0;
-    fileIsGood_ = false;
-    fileIsNewer_ = false;
+    onDisk_ = OnDisk::Missing;
 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -75,35 +88,54 @@ bool PreferenceStore::Open(const std::filesystem::path& folder) {
 
 void PreferenceStore::Load() {
     const LoadedFile current = LoadFile(file_);
-    if (current.problem.empty()) {
+    if (current.Clean()) {
         values_ = current.parsed.values;
-        fileIsGood_ = true;
-        if (current.parsed.skippedValues > 0) {
-            Log::Error("Preferences: " + file_.string() + ": " + SkippedNote(current.parsed.skippedValues));
-        }
+        onDisk_ = OnDisk::Good;
         return;
     }
-
-    std::string line = "Preferences: " + file_.string() + " " + current.problem;
     if (current.parsed.status == PreferenceFormat::Status::NewerFormat) {
         // Another build owns this file; reading its backup would mix versions.
-        fileIsNewer_ = true;
-        Log::Error(line + "; starting empty and keeping it as " + Sibling(".newer").string() +
-                   " when a value is first saved");
+        onDisk_ = OnDisk::Newer;
+        Log::Error("Preferences: " + file_.string() + " " + current.problem + "; starting empty and keeping it as " +
+                   Sibling(".newer").string() + " when a value is first saved");
         return;
+    }
+    switch (current.read) {
+        case RegularFile::Status::Missing: onDisk_ = OnDisk::Missing; break;
+        case RegularFile::Status::NotRegular:
+        case RegularFile::Status::Unreadable: onDisk_ = OnDisk::Unreadable; break;
+        case RegularFile::Status::Ok:
+        case RegularFile::Status::TooLarge: onDisk_ = OnDisk::Damaged; break;
     }
 
-    const std::filesystem::path backup = Sibling(".bak");
-    const LoadedFile fallback = LoadFile(backup);
-    if (fallback.problem.empty()) {
-        values_ = fallback.parsed.values;
-        line += "; using the backup " + backup.string();
-        if (fallback.parsed.skippedValues > 0) line += " (" + SkippedNote(fallback.parsed.skippedValues) + ")";
-        Log::Error(line);
-        return;
+    const std::filesystem::path backupFile = Sibling(".bak");
+    const LoadedFile backup = LoadFile(backupFile);
+    std::string line = "Preferences: " + file_.string();
+    if (current.ParsedWell()) {
+        values_ = current.parsed.values;
+        line += ": " + SkippedNote(current.parsed.skippedKeys.size());
+        if (backup.ParsedWell()) {
+            const std::size_t taken = FillSkipped(values_, current.parsed.skippedKeys, backup.parsed.values);
+            if (taken > 0) {
+                line += ", " + std::to_string(taken) + " of them taken from the backup " + backupFile.string();
+            }
+        }
+    } else if (backup.ParsedWell()) {
+        values_ = backup.parsed.values;
+        line += " " + current.problem + "; using the backup " + backupFile.string();
+        if (!backup.Clean()) line += " (" + SkippedNote(backup.parsed.skippedKeys.size()) + ")";
+    } else if (onDisk_ == OnDisk::Missing && backup.read == RegularFile::Status::Missing) {
+        return;  // first launch: nothing saved yet
+    } else {
+        line += " " + current.problem + "; the backup " + backupFile.string() + " " + backup.problem +
+                "; starting empty";
     }
-    if (current.missing && fallback.missing) return;  // first launch: nothing saved yet
-    Log::Error(line + "; the backup " + backup.string() + " " + fallback.problem + "; starting empty");
+    if (onDisk_ == OnDisk::Damaged) {
+        line += "; keeping the damaged file as " + Sibling(".damaged").string() + " when a value is first saved";
+    } else if (onDisk_ == OnDisk::Unreadable) {
+        line += "; it is not written over in this launch, values are kept in memory only";
+    }
+    Log::Error(line);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int def) const {
@@ -132,7 +164,8 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
-    if (!file_.empty()) Write();
+    // An unreadable file may still hold the player's values; only a later launch that reads it may replace it.
+    if (!file_.empty() && onDisk_ != OnDisk::Unreadable) Write();
 }
 
 void PreferenceStore::Write() {
@@ -144,17 +177,27 @@ void PreferenceStore::Write() {
         Log::Error("Preferences: not saved, " + error);
     };
     if (!DurableFile::WriteSynced(temporary, PreferenceFormat::Serialize(values_), error)) return abandon();
-    if (fileIsNewer_) {
-        // Without its copy the newer build's file would be lost for good, so it is not replaced.
-        if (!DurableFile::Preserve(file_, Sibling(".newer"), error)) return abandon();
-        fileIsNewer_ = false;
-    } else if (fileIsGood_ && !DurableFile::Preserve(file_, Sibling(".bak"), error)) {
-        // The new file is still worth saving; only the safety copy is missing.
-        Log::Error("Preferences: " + error);
+    switch (onDisk_) {
+        // Without their copies the newer build's file or the damaged one would be lost for good, so
+        // they are not replaced.
+        case OnDisk::Newer:
+            if (!DurableFile::Preserve(file_, Sibling(".newer"), error)) return abandon();
+            break;
+        case OnDisk::Damaged:
+            if (!DurableFile::PreserveKeepingOlder(file_, Sibling(".damaged"), kKeptDamagedFiles, error)) {
+                return abandon();
+            }
+            break;
+        case OnDisk::Good:
+            // The new file is still worth saving; only the safety copy is missing.
+            if (!DurableFile::Preserve(file_, Sibling(".bak"), error)) Log::Error("Preferences: " + error);
+            break;
+        case OnDisk::Missing:
+        case OnDisk::Unreadable: break;
     }
     if (!DurableFile::Replace(temporary, file_, error)) return abandon();
     if (!DurableFile::SyncFolder(folder_, error)) Log::Error("Preferences: " + error);
-    fileIsGood_ = true;
+    onDisk_ = OnDisk::Good;
     ++writeCount_;
 }
 

@@ -137,6 +137,7 @@ TEST_F(PreferenceStoreTest, NewerFormatReadsEmptyAndIsKeptAsideBeforeTheFirstWri
 struct WriteObstacle {
     const char* name;
     void (*place)(const std::filesystem::path& tmpFile);
+    const char* cause;  ///< the system's words for the failure, which the log line must give
 };
 
 class PreferenceWriteFailureTest : public PreferenceStoreTest,
@@ -152,7 +153,8 @@ TEST_P(PreferenceWriteFailureTest, FailedWriteLogsKeepsTheValueInMemoryAndLeaves
     store.SetInt("Days", 2);
     EXPECT_EQ(store.GetInt("Days"), 2);
     EXPECT_EQ(store.WriteCount(), 1u);
-    EXPECT_EQ(log_.Errors().size(), 1u);
+    ASSERT_EQ(log_.Errors().size(), 1u);
+    EXPECT_NE(log_.Errors()[0].find(GetParam().cause), std::string::npos) << log_.Errors()[0];
     EXPECT_EQ(test::ReadBytes(File()), saved);
 }
 
@@ -162,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteObstacle{"SideFileCannotBeCreated",
                       [](const std::filesystem::path& tmp) {
                           std::filesystem::create_directories(tmp / "occupied");
-                      }},
+                      },
+                      "Is a directory"},
         WriteObstacle{"DiskFull",
-                      [](const std::filesystem::path& tmp) { std::filesystem::create_symlink("/dev/full", tmp); }}),
+                      [](const std::filesystem::path& tmp) { std::filesystem::create_symlink("/dev/full", tmp); },
+                      "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedLeavesAWorkingInMemoryStore) {
