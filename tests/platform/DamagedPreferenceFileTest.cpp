@@ -31,6 +31,48 @@ protected:
         store_->Open(Folder());
         return *store_;
     }
+    /// Each document of `documents` stands in for the file: beside the good backup of SaveTwice it reads
+    /// the backup's Days, alone it reads no Days, and after a write it is still on disk in some file.
+    /// Returns the number of documents.
+    std::size_t ExpectEachOpensAsBackupOrEmptyAndStaysOnDisk(const std::filesystem::path& documents) {
+        SaveTwice();
+        const std::string backup = test::ReadBytes(File(".bak"));
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+            ExpectOpensAsBackupOrEmptyAndStaysOnDisk(entry.path(), backup);
+            ++count;
+        }
+        return count;
+    }
+    void ExpectOpensAsBackupOrEmptyAndStaysOnDisk(const std::filesystem::path& document, const std::string& backup) {
+        SCOPED_TRACE(document.filename().string());
+        const std::string bytes = test::ReadBytes(document);
+        for (const bool withBackup : {true, false}) {
+            SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
+            test::WriteBytes(File(), bytes);
+            if (withBackup) {
+                test::WriteBytes(File(".bak"), backup);
+            } else {
+                std::filesystem::remove(File(".bak"));
+            }
+            PreferenceStore& store = Open();
+            if (withBackup) {
+                EXPECT_EQ(store.GetInt("Days"), 1);
+            } else {
+                EXPECT_FALSE(store.HasKey("Days"));
+            }
+            EXPECT_EQ(test::ReadBytes(File()), bytes);
+            store.SetInt("Written", 1);
+            EXPECT_TRUE(SomeFileHolds(bytes));
+            EXPECT_EQ(Open().GetInt("Days", -1), withBackup ? 1 : -1);
+        }
+    }
+    bool SomeFileHolds(const std::string& bytes) const {
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            if (entry.is_regular_file() && test::ReadBytes(entry.path()) == bytes) return true;
+        }
+        return false;
+    }
 
     test::TempFolder temp_;
     test::LogCapture log_;
@@ -118,26 +160,17 @@ TEST_F(DamagedFileFixture, UnreadableFileReadsTheBackup) {
     EXPECT_EQ(log_.Errors().size(), 1u);
 }
 
+// Our own damaged documents, kept in the repository.
+TEST_F(DamagedFileFixture, EveryDamagedDocumentOfOursOpensAsBackupOrEmptyAndStaysOnDisk) {
+    EXPECT_GE(ExpectEachOpensAsBackupOrEmptyAndStaysOnDisk(std::filesystem::path(CV_SOURCE_TESTDATA_DIR) /
+                                                           "damaged-json"),
+              30u);
+}
+
 // Every document of a broad JSON conformance collection, valid or not, stands in for the file.
 TEST_F(DamagedFileFixture, EveryConformanceDocumentOpensAsBackupOrEmpty) {
     CV_JSON_CORPUS_OR_SKIP(documents);
-    SaveTwice();
-    const std::string backup = test::ReadBytes(File(".bak"));
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(documents)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const std::string bytes = test::ReadBytes(entry.path());
-        test::WriteBytes(File(), bytes);
-
-        test::WriteBytes(File(".bak"), backup);
-        EXPECT_EQ(Open().GetInt("Days"), 1);
-
-        std::filesystem::remove(File(".bak"));
-        EXPECT_FALSE(Open().HasKey("Days"));
-        EXPECT_EQ(test::ReadBytes(File()), bytes);
-        ++count;
-    }
-    EXPECT_GT(count, 300u);
+    EXPECT_GT(ExpectEachOpensAsBackupOrEmptyAndStaysOnDisk(documents), 300u);
 }
 
 }  // namespace
