@@ -30,7 +30,9 @@ constexpr int HeadlessHeight = 720;
 }  // namespace
 
 Application::Application(Options options, InputScript script)
-    : options_(std::move(options)), script_(std::move(script)) {}
+    : options_(std::move(options)), script_(std::move(script)) {
+    scenes::RegisterAll(engine_);
+}
 
 Application::~Application() {
     engine_.DestroyAll();
@@ -67,18 +69,12 @@ bool Application::Start() {
     cv::Prefs::Install(&prefs_);
     cv::Random::Seed(options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter())));
 
-    scenes::RegisterAll(engine_);
-    if (!engine_.Scenes().Has(options_.scene)) {
-        cv::Log::Error("no scene named '" + options_.scene + "'");
-        return false;
-    }
     // What the landing menu would have chosen, for a game started directly.
     DataBase::GameData& landing = scenes::GameDataAsset();
     landing.SetChosenPlanet(options_.planet);
     landing.chosenUpgrade = options_.upgrade;
     if (options_.scene != "Menu") scenes::EnsureStore(engine_);
-    engine_.LoadSceneNow(options_.scene);
-    return true;
+    return engine_.LoadSceneNow(options_.scene);
 }
 
 int Application::Run() {

@@ -20,12 +20,17 @@ namespace app {
 /// pacing in a window, fixed simulated frames when headless.
 class Application {
 public:
+    /// Registers the game's scenes; opens nothing yet.
     Application(Options options, InputScript script);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs until quit or the frame limit; returns the process exit code.
+    /// The scenes a run can start in (check the options' scene here before Run).
+    const cv::SceneLibrary& Scenes() { return engine_.Scenes(); }
+
+    /// Runs until quit or the frame limit; returns the process exit code (1 when the platform or the
+    /// scene could not start).
     int Run();
 
 private:

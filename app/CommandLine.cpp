@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 
+#include "InputScript.h"
+
 namespace app {
 namespace {
 
@@ -24,10 +26,12 @@ std::string Usage() {
            "  --scene NAME      start in the scene NAME (Menu or Game)\n"
            "  --seed N          seed the random source (same seed, same game)\n"
            "  --prefs DIR       keep the saved progress and settings in DIR\n"
-           "  --data DIR        read the game's data files from DIR\n"
+           "  --data DIR        read the game's data files from DIR (it must hold Languages/en_US.json)\n"
            "  --screenshot PATH write the last frame as a PNG file when the run ends\n"
            "  --input FILE      play timed input: 'at T joystick X Y', 'at T press|release|click NAME',\n"
            "                    'at T key KEY down|up', 'at T screenshot PATH', 'at T quit'\n"
+           "                    (T in seconds, 0 to " + std::to_string(static_cast<int>(InputScript::MaxSeconds)) +
+           "; KEY a key name SDL knows, such as Left or Space)\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
@@ -35,7 +39,9 @@ std::string Usage() {
            "  --check-languages [DIR]  check every language file of DIR (default: the data folder's\n"
            "                    Languages) against en_US and exit: 0 when all is well, 1 otherwise\n"
            "  --help            show this text\n"
-           "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n";
+           "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n"
+           "Exit codes: 0 all went well; 1 the game could not start, or --check-languages found a problem;\n"
+           "2 a bad command line or input script (one line says why, then this text).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

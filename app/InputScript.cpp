@@ -1,31 +1,40 @@
 #include "InputScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <system_error>
 
 namespace app {
 namespace {
 
-bool ParseFloat(const std::string& text, float& out) {
+template <class T>
+bool ParseReal(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+/// A name SDL gives a key: a named key ("Left", "Space", "Return"; any letter case) or one character.
+/// SDL answers from its built-in table, so this works before SDL starts.
+bool IsKeyName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
+
 /// Reads one non-empty, non-comment line into a command; returns the reason it is bad, or "".
 std::string ParseLine(const std::vector<std::string>& words, InputCommand& c) {
     using Kind = InputCommand::Kind;
-    float time = 0.0f;
     if (words.size() < 3 || words[0] != "at") return "expected 'at TIME COMMAND ...'";
-    if (!ParseFloat(words[1], time) || time < 0.0f) return "bad time '" + words[1] + "'";
-    c.time = time;
+    if (!ParseReal(words[1], c.time) || c.time < 0.0 || c.time > InputScript::MaxSeconds)
+        return "bad time '" + words[1] + "' (0 to " + std::to_string(static_cast<int>(InputScript::MaxSeconds)) +
+               " seconds)";
     const std::string& verb = words[2];
     const std::size_t args = words.size() - 3;
     if (verb == "joystick") {
-        if (args != 2 || !ParseFloat(words[3], c.x) || !ParseFloat(words[4], c.y)) return "joystick needs X Y";
+        if (args != 2 || !ParseReal(words[3], c.x) || !ParseReal(words[4], c.y)) return "joystick needs X Y";
         if (std::abs(c.x) > 1.0f || std::abs(c.y) > 1.0f) return "joystick values lie in -1..1";
         c.kind = Kind::Joystick;
     } else if (verb == "press" || verb == "release" || verb == "click" || verb == "screenshot") {
@@ -37,6 +46,7 @@ std::string ParseLine(const std::vector<std::string>& words, InputCommand& c) {
         c.name = words[3];
     } else if (verb == "key") {
         if (args != 2 || (words[4] != "down" && words[4] != "up")) return "key needs KEY down|up";
+        if (!IsKeyName(words[3])) return "unknown key '" + words[3] + "' (keys go by their SDL names)";
         c.kind = Kind::Key;
         c.name = words[3];
         c.down = words[4] == "down";
@@ -78,15 +88,23 @@ InputScript InputScript::Parse(const std::string& text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    InputScript refused;
+    // Only a regular file: a folder reads as an empty script, and a pipe would block the launch.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        refused.error = std::filesystem::exists(file, ec) ? "not a file" : "no such file";
+        return refused;
+    }
+    if (std::filesystem::file_size(file, ec) > MaxBytes) {
+        refused.error = "larger than " + std::to_string(MaxBytes >> 20) + " MiB";
+        return refused;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        InputScript script;
-        script.error = "cannot read the input script " + file.string();
-        return script;
+        refused.error = "cannot be read";
+        return refused;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 }  // namespace app

@@ -8,20 +8,31 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "LaunchCheck.h"
 #include "Localization/LanguageChecker.h"
 #include "platform/DataFolder.h"
+
+namespace {
+
+/// A command line that cannot be used: one line saying why, then the usage, and exit code 2.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "cindervault: %s\n%s", why.c_str(), app::Usage().c_str());
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "cindervault: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
-        return 2;
-    }
+    if (!parsed.error.empty()) return Refuse(parsed.error);
     if (parsed.options.help) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
+    if (parsed.options.dataDir)
+        if (const std::string why = app::LaunchCheck::DataFolder(*parsed.options.dataDir); !why.empty())
+            return Refuse(why);
     if (parsed.options.checkLanguages) {
         if (parsed.options.dataDir) cv::DataFolder::SetRoot(*parsed.options.dataDir);
         std::filesystem::path dir = *parsed.options.checkLanguages;
@@ -31,14 +42,14 @@ int main(int argc, char** argv) {
     app::InputScript script;
     if (parsed.options.input) {
         script = app::InputScript::Load(*parsed.options.input);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "cindervault: %s: %s\n", parsed.options.input->string().c_str(), script.error.c_str());
-            return 2;
-        }
+        if (!script.error.empty()) return Refuse("--input " + parsed.options.input->string() + ": " + script.error);
     }
+    const std::string scene = parsed.options.scene;
     int code;
     {
         app::Application application(std::move(parsed.options), std::move(script));
+        if (const std::string why = app::LaunchCheck::Scene(scene, application.Scenes()); !why.empty())
+            return Refuse(why);
         code = application.Run();
     }
     SDL_Quit();

@@ -6,23 +6,29 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace cv::test {
 
 /// What a run of the real executable printed and how it ended.
 struct RunResult {
     int exitCode = -1;
-    std::string output;  // standard output only
+    std::string output;  // standard output
+    std::string errors;  // standard error: log lines, refusals and the usage
 };
 
 inline RunResult RunGame(const std::string& arguments) {
     RunResult result;
-    const std::string command = std::string(CV_APP_PATH) + " " + arguments + " 2>/dev/null";
+    const TempFolder errorsFolder;
+    const std::filesystem::path errors = errorsFolder.Path() / "stderr";
+    const std::string command = std::string(CV_APP_PATH) + " " + arguments + " 2>'" + errors.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = ReadBytes(errors);
     return result;
 }
 

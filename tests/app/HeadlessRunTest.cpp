@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -17,6 +18,13 @@ using cv::test::LastLineJson;
 using cv::test::RunGame;
 using cv::test::RunResult;
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 TEST(HeadlessRunTest, RunsTheFramesAskedForAndReports) {
     cv::test::TempFolder prefs;
     const RunResult r = RunGame("--headless --frames 90 --seed 7 --report --prefs " + prefs.Path().string());
@@ -29,20 +37,40 @@ TEST(HeadlessRunTest, RunsTheFramesAskedForAndReports) {
 }
 
 TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndUsage) {
-    for (const char* args : {"--frames abc", "--no-such-option", "--scene"}) {
+    cv::test::TempFolder folder;
+    const std::string dir = folder.Path().string();
+    const auto script = [&](const std::string& name, const std::string& text) {
+        cv::test::WriteBytes(folder.Path() / name, text);
+        return (folder.Path() / name).string();
+    };
+    // Each would start a run if it were let through: the frame limit keeps such a run short.
+    const std::string run = "--headless --frames 2 --prefs " + dir + " ";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--frames abc", "bad value 'abc' for --frames"},
+        {"--no-such-option", "unknown option '--no-such-option'"},
+        {"--scene", "--scene needs a value"},
+        {run + "--scene Nowhere", "--scene Nowhere: "},
+        {run + "--data /nonexistent", "--data /nonexistent: not a folder"},
+        {run + "--data " + dir, "--data " + dir + ": not the game's data folder"},
+        {run + "--input " + dir, "--input " + dir + ": not a file"},
+        {run + "--input " + script("key.txt", "at 1 key Bogus down\n"), "key.txt: line 1: unknown key 'Bogus'"},
+        {run + "--input " + script("late.txt", "at 0 quit\nat 1e30 quit\n"), "late.txt: line 2: bad time '1e30'"},
+        {"--check-languages --data /nonexistent", "--data /nonexistent: not a folder"},
+    };
+    for (const auto& [args, reason] : cases) {
         const RunResult r = RunGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(r.output, "") << args;
+        // One line saying why, then the usage.
+        const std::vector<std::string> lines = Lines(r.errors);
+        ASSERT_GE(lines.size(), 2u) << args << "\n" << r.errors;
+        EXPECT_TRUE(lines[0].starts_with("cindervault: ")) << args << "\n" << r.errors;
+        EXPECT_NE(lines[0].find(reason), std::string::npos) << args << "\n" << r.errors;
+        EXPECT_TRUE(lines[1].starts_with("Usage: cindervault")) << args << "\n" << r.errors;
     }
     const RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
@@ -66,17 +94,32 @@ TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
     EXPECT_EQ(RunGame(args).output, first.output) << "same seed, same map";
 }
 
+bool HasLineStartingWith(const std::string& output, const std::string& start) {
+    for (const std::string& line : Lines(output))
+        if (line.starts_with(start)) return true;
+    return false;
+}
+
 TEST(HeadlessRunTest, LanguageCheckPassesTheShippedFilesAndFailsBrokenOnes) {
-    EXPECT_EQ(RunGame("--check-languages").exitCode, 0);
+    const RunResult shipped = RunGame("--check-languages");
+    EXPECT_EQ(shipped.exitCode, 0);
+    EXPECT_EQ(shipped.output, "");
+    // The repository's broken documents: each is named in a line, except the sound ones ("ok-...").
+    const std::filesystem::path broken = std::filesystem::path(CV_SOURCE_TESTDATA_DIR) / "broken-languages";
+    const RunResult r = RunGame("--check-languages " + broken.string());
+    EXPECT_EQ(r.exitCode, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(broken)) {
+        const std::string name = entry.path().filename().string();
+        const bool sound = name == "en_US.json" || name.starts_with("ok-");
+        EXPECT_EQ(HasLineStartingWith(r.output, name + ": "), !sound) << name << "\n" << r.output;
+    }
+}
+
+TEST(HeadlessRunTest, LanguageCheckNamesEachFileOfTheOutsideCollection) {
     CV_JSON_CORPUS_OR_SKIP(corpus);
     const RunResult broken = RunGame("--check-languages " + corpus.string());
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.output.find("n_structure_open_array_object.json"), std::string::npos) << "one line per file";
-}
-
-TEST(HeadlessRunTest, UnknownSceneFailsCleanly) {
-    cv::test::TempFolder prefs;
-    EXPECT_EQ(RunGame("--headless --frames 1 --scene Nowhere --prefs " + prefs.Path().string()).exitCode, 1);
 }
 
 }  // namespace

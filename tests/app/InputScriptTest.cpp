@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "InputScript.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -39,12 +42,44 @@ TEST(InputScriptTest, BadLineNamesItsNumber) {
         {"at 1 press\n", "line 1:"},
         {"at 1 dance\n", "line 1:"},
         {"at 1 quit now\n", "line 1:"},
+        {"at 1 key Left down\nat 2 key Bogus down\n", "line 2: unknown key 'Bogus'"},
+        {"at 86400.5 quit\n", "line 1: bad time"},
+        {"at 1e30 quit\n", "line 1: bad time"},
+        {"at inf quit\n", "line 1: bad time"},
     };
     for (const auto& [text, prefix] : cases) {
         const InputScript s = InputScript::Parse(text);
         EXPECT_EQ(s.error.rfind(prefix, 0), 0u) << text << " gave '" << s.error << "'";
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(InputScriptTest, KeysGoBySdlNamesInAnyCaseAndTimesReachADay) {
+    const InputScript s = InputScript::Parse(
+        "at 0 key left down\n"
+        "at 1 key RETURN down\n"
+        "at 2 key space up\n"
+        "at 3 key w down\n"
+        "at 86400 quit\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 5u);
+    EXPECT_EQ(s.commands[1].name, "RETURN") << "the name is kept as written";
+    EXPECT_DOUBLE_EQ(s.commands[4].time, InputScript::MaxSeconds);
+}
+
+TEST(InputScriptTest, OnlyARegularFileIsRead) {
+    cv::test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "script.txt";
+    cv::test::WriteBytes(file, "at 1 quit\n");
+    const InputScript good = InputScript::Load(file);
+    EXPECT_EQ(good.error, "");
+    EXPECT_EQ(good.commands.size(), 1u);
+    cv::test::WriteBytes(folder.Path() / "empty.txt", "");
+    EXPECT_EQ(InputScript::Load(folder.Path() / "empty.txt").error, "") << "an empty script does nothing";
+    EXPECT_EQ(InputScript::Load(folder.Path()).error, "not a file");
+    EXPECT_EQ(InputScript::Load(folder.Path() / "missing.txt").error, "no such file");
+    std::filesystem::resize_file(file, InputScript::MaxBytes + 1);  // sparse: nothing is written
+    EXPECT_EQ(InputScript::Load(file).error, "larger than 16 MiB");
 }
 
 }  // namespace

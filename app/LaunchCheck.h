@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/TemplateLibrary.h"
+
+namespace app {
+
+/// Checks of command-line values against this machine, made before anything opens, so that a slip
+/// ends with one clear line and the usage (exit code 2) instead of a run on the wrong thing. Each
+/// returns why the value cannot be used, or "" when it can.
+class LaunchCheck {
+public:
+    /// The file no run can do without; a folder that lacks it is not the game's data folder.
+    static constexpr const char* DataMarker = "Languages/en_US.json";
+
+    /// A folder that holds the game's data.
+    static std::string DataFolder(const std::filesystem::path& dir);
+    /// A scene the game registered.
+    static std::string Scene(std::string_view name, const cv::SceneLibrary& scenes);
+};
+
+}  // namespace app
