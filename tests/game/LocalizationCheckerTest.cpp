@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,16 +48,64 @@ TEST(LanguageCheckerTest, ShippedFilesAreAllPresentAndAgreeWithEnglish) {
     EXPECT_EQ(result.output, "");
 }
 
-TEST(LanguageCheckerTest, EveryFileOfTheJsonTestSuiteIsReportedWithoutACrash) {
-    CV_JSON_CORPUS_OR_SKIP(dir);
+/// The repository's own broken language documents, beside an en_US.json that is sound.
+std::filesystem::path BrokenLanguages() { return std::filesystem::path(CV_SOURCE_TESTDATA_DIR) / "broken-languages"; }
+
+TEST(LanguageCheckerTest, EveryBrokenDocumentOfTheRepositoryGetsItsLine) {
+    // Files named "ok-..." are sound (a byte-order mark is allowed) and get no line.
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"deep-nesting.json", {"items[0]: not an object"}},
+        {"directory.json", {"not a regular file, so it was not read"}},
+        {"duplicate-key.json", {"items[3]: duplicate key \"Title\""}},
+        {"empty-value.json", {"items[2]: \"Hint\" has an empty value"}},
+        {"empty.json", {"not valid JSON: "}},
+        {"huge-number.json", {"not valid JSON: [json.exception.out_of_range.406] number overflow"}},
+        {"invalid-utf8.json", {"not valid JSON: "}},
+        {"items-not-a-list.json", {"not a language file: no \"items\" array"}},
+        {"missing-key.json", {"missing key \"Hint\" (en_US.json items[2])"}},
+        {"not-an-object.json", {"not a language file: the top level is not an object"}},
+        {"other-placeholder.json",
+         {"items[1]: \"Banner\" lacks {1}", "items[1]: \"Banner\" has {2}, which the en_US.json text lacks"}},
+        {"truncated.json", {"not valid JSON: "}},
+        {"unclosed-colour.json", {"items[1]: \"Banner\": <color=#ffc94a> is never closed"}},
+        {"utf16.json", {"not valid JSON: "}},
+        {"wrong-types.json",
+         {"items[0]: \"key\" is not a string", "items[1]: \"value\" is not a string", "items[2]: \"value\" is not a string"}},
+    };
+    const CheckResult result = RunChecker(BrokenLanguages());
+    EXPECT_EQ(result.code, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(BrokenLanguages())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "en_US.json" || name.starts_with("ok-")) {
+            EXPECT_FALSE(HasLineStartingWith(result.output, name + ": ")) << result.output;
+            continue;
+        }
+        const auto lines = expected.find(name);
+        ASSERT_NE(lines, expected.end()) << name << " has no expected line in this table";
+        for (const std::string& line : lines->second)
+            EXPECT_TRUE(HasLineStartingWith(result.output, name + ": " + line)) << name << "\n" << result.output;
+    }
+}
+
+/// A folder of damaged JSON documents, none of them a sound language file and no en_US.json among
+/// them: the checker names each one and misses the English file.
+void ExpectEveryFileReported(const std::filesystem::path& dir) {
     const CheckResult result = RunChecker(dir);
     EXPECT_EQ(result.code, 1);
-    // None of them is a language file, and en_US.json is not among them.
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
         EXPECT_TRUE(HasLineStartingWith(result.output, entry.path().filename().string() + ": ")) << entry.path();
     }
     EXPECT_NE(result.output.find("en_US.json: missing"), std::string::npos);
+}
+
+TEST(LanguageCheckerTest, EveryDamagedDocumentOfTheRepositoryIsReportedWithoutACrash) {
+    ExpectEveryFileReported(std::filesystem::path(CV_SOURCE_TESTDATA_DIR) / "damaged-json");
+}
+
+TEST(LanguageCheckerTest, EveryFileOfTheJsonTestSuiteIsReportedWithoutACrash) {
+    CV_JSON_CORPUS_OR_SKIP(dir);
+    ExpectEveryFileReported(dir);
 }
 
 /// A folder with a fixed en_US.json and a de_DE.json written per case.
@@ -75,7 +124,8 @@ protected:
 
 TEST_F(LanguageFolderCheckTest, AGoodTranslationPasses) {
     Write("de_DE.json", R"({"items": [
-        {"key": "A", "value": "A"}, {"key": "Template", "value": "{1} nach {0} Tagen"}, {"key": "B", "value": "B"}]})");
+        {"key": "A", "value": "<color=\"red\">A <color=#ffc94a>a</color> a < b</color>"},
+        {"key": "Template", "value": "{1} nach {0} Tagen"}, {"key": "B", "value": "B"}]})");
     const CheckResult result = RunChecker(folder.Path());
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.output, "");
@@ -118,7 +168,28 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"items": [{"key": "A"}, {"key": "Template", "value": "{0}{1}"}, {"key": "B"}, {"key": "b"}]})",
                     "de_DE.json: items[3]: key \"b\" is not in en_US.json"},
         ProblemCase{"PlaceholderLost", R"({"items": [{"key": "A"}, {"key": "Template", "value": "{0} only"}, {"key": "B"}]})",
-                    "de_DE.json: items[1]: \"Template\" lacks {1}"}),
+                    "de_DE.json: items[1]: \"Template\" lacks {1}"},
+        ProblemCase{"PlaceholderOfAnotherNumber",
+                    R"({"items": [{"key": "A"}, {"key": "Template", "value": "{0} {2}"}, {"key": "B"}]})",
+                    "de_DE.json: items[1]: \"Template\" has {2}, which the en_US.json text lacks"},
+        ProblemCase{"PlaceholderWhereEnglishHasNone",
+                    R"({"items": [{"key": "A", "value": "{0}"}, {"key": "Template", "value": "{0} {1}"}, {"key": "B"}]})",
+                    "de_DE.json: items[0]: \"A\" has {0}, which the en_US.json text lacks"},
+        ProblemCase{"EmptyValue", R"({"items": [{"key": "A", "value": "a"}, {"key": "Template", "value": "{0} {1}"},
+                                              {"key": "B", "value": ""}]})",
+                    "de_DE.json: items[2]: \"B\" has an empty value"},
+        ProblemCase{"ColourNeverClosed",
+                    R"({"items": [{"key": "A", "value": "<color=#ffc94a>a"}, {"key": "Template", "value": "{0} {1}"},
+                                  {"key": "B"}]})",
+                    "de_DE.json: items[0]: \"A\": <color=#ffc94a> is never closed"},
+        ProblemCase{"ColourClosedWithoutOpening",
+                    R"({"items": [{"key": "A", "value": "a</color>"}, {"key": "Template", "value": "{0} {1}"},
+                                  {"key": "B"}]})",
+                    "de_DE.json: items[0]: \"A\": </color> without an opening tag"},
+        ProblemCase{"UnknownColour",
+                    R"({"items": [{"key": "A", "value": "<color=ember>a</color>"}, {"key": "Template", "value": "{0} {1}"},
+                                  {"key": "B"}]})",
+                    "de_DE.json: items[0]: \"A\": unknown colour in <color=ember>"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LanguageFolderCheckTest, EveryProblemOfAFileGetsItsOwnLine) {
@@ -135,6 +206,15 @@ TEST_F(LanguageFolderCheckTest, ABrokenEnglishFileMeansNothingIsCompared) {
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.output.find("en_US.json: not valid JSON"), std::string::npos);
     EXPECT_NE(result.output.find("en_US.json: missing or not loadable, so no key was compared"), std::string::npos);
+}
+
+TEST_F(LanguageFolderCheckTest, TheEnglishFileItselfIsCheckedForEmptyTextsAndBrokenTags) {
+    Write("en_US.json", R"({"items": [{"key": "A", "value": ""}, {"key": "B", "value": "<color=red>b"}]})");
+    const CheckResult result = RunChecker(folder.Path());
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(HasLineStartingWith(result.output, "en_US.json: items[0]: \"A\" has an empty value")) << result.output;
+    EXPECT_TRUE(HasLineStartingWith(result.output, "en_US.json: items[1]: \"B\": <color=red> is never closed"))
+        << result.output;
 }
 
 TEST(LanguageCheckerTest, AMissingFolderIsAProblem) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,11 +13,10 @@
 #include "LanguageFileError.h"
 #include "LocalizationData.h"
 #include "LocalizationTable.h"
+#include "TextMarkup.h"
 
 namespace Localization {
 namespace {
-
-constexpr const char* kPlaceholders[] = {"{0}", "{1}"};
 
 /// Writes problem lines and remembers whether there was any.
 class Report {
@@ -39,13 +39,33 @@ struct LoadedFile {
     LocalizationTable table;
 };
 
-std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
+/// The folder's *.json files in name order; anything else of that name (a folder, a pipe, a device)
+/// is reported and not opened, as opening a pipe would wait for a writer.
+std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& dir, Report& report) {
+    std::vector<std::filesystem::path> entries;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+        if (entry.path().extension() == ".json") entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& path : entries) {
+        if (std::filesystem::is_regular_file(path, ec))
+            files.push_back(path);
+        else
+            report.Problem(path.filename().string(), "not a regular file, so it was not read");
+    }
     return files;
+}
+
+/// Problems of a file's own texts, found without the English file: empty texts and broken colour tags.
+void CheckTexts(const std::string& name, const LocalizationData& data, Report& report) {
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+        const LocalizationItem& item = data.items[i];
+        const std::string at = LanguageFileError::AtItem(i) + ": \"" + item.key + "\"";
+        if (item.value.empty()) report.Problem(name, at + " has an empty value");
+        for (const std::string& problem : TextMarkup::ColourTagProblems(item.value))
+            report.Problem(name, at + ": " + problem);
+    }
 }
 
 std::optional<LoadedFile> Load(const std::filesystem::path& path, Report& report) {
@@ -68,6 +88,7 @@ std::optional<LoadedFile> Load(const std::filesystem::path& path, Report& report
         if (!file.table.TryAdd(item.key, item.value))
             report.Problem(name, LanguageFileError::AtItem(i) + ": duplicate key \"" + item.key + "\"");
     }
+    CheckTexts(name, file.data, report);
     return file;
 }
 
@@ -87,9 +108,15 @@ void CompareWithReference(const std::string& name, const LoadedFile& file, const
             report.Problem(name, at + ": key \"" + item.key + "\" is not in " + referenceFile);
             continue;
         }
-        for (const char* placeholder : kPlaceholders)
-            if (english->find(placeholder) != std::string::npos && item.value.find(placeholder) == std::string::npos)
-                report.Problem(name, at + ": \"" + item.key + "\" lacks " + placeholder);
+        // Both ways: a lost placeholder leaves a gap, one of another number is never filled in.
+        const std::set<std::string> wanted = TextMarkup::Placeholders(*english);
+        const std::set<std::string> found = TextMarkup::Placeholders(item.value);
+        for (const std::string& placeholder : wanted)
+            if (!found.contains(placeholder)) report.Problem(name, at + ": \"" + item.key + "\" lacks " + placeholder);
+        for (const std::string& placeholder : found)
+            if (!wanted.contains(placeholder))
+                report.Problem(name, at + ": \"" + item.key + "\" has " + placeholder + ", which the " + referenceFile +
+                                         " text lacks");
     }
 }
 
@@ -103,7 +130,7 @@ int LanguageChecker::Check(const std::filesystem::path& dir, std::ostream& out) 
         return report.Result();
     }
     std::map<std::string, LoadedFile> loaded;  // by language name
-    for (const std::filesystem::path& path : LanguageFilesIn(dir))
+    for (const std::filesystem::path& path : LanguageFilesIn(dir, report))
         if (auto file = Load(path, report)) loaded.emplace(path.stem().string(), std::move(*file));
 
     const auto reference = loaded.find(Reference);

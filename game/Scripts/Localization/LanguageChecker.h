@@ -11,10 +11,12 @@ public:
     static constexpr const char* Reference = "en_US";
 
     /// Reads every *.json file of the folder with the game's own loader and writes one line per
-    /// problem, naming the file and, where there is one, the item (`items[i]`): text that is not JSON,
-    /// a file that is not a language file, an item without a string key, a duplicate key, a key
-    /// missing or extra against en_US.json, and a translation that lacks a placeholder ({0}, {1}) of
-    /// the English text. Returns 0 when there is no problem, 1 otherwise.
+    /// problem, naming the file and, where there is one, the item (`items[i]`): an entry that is not
+    /// a regular file, text that is not JSON, a file that is not a language file, an item without a
+    /// string key, a duplicate key, an empty value, a broken colour tag (never closed, closed without
+    /// opening, unknown colour), a key missing or extra against en_US.json, and a translation that
+    /// lacks a placeholder ({0}, {1}, ...) of the English text or has one the English text lacks.
+    /// Returns 0 when there is no problem, 1 otherwise.
     static int Check(const std::filesystem::path& dir, std::ostream& out);
 };
 
