@@ -1,0 +1,73 @@
+#include "Shelter.h"
+
+#include <charconv>
+#include <string>
+
+#include "Camera/CameraShake.h"
+#include "DataBase/DB.h"
+#include "FadeAnimation.h"
+#include "ResourcesManager.h"
+#include "core/SceneObject.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace {
+constexpr int SturdyShelterUpgrade = 1;  // the landing upgrade that strengthens the shelter
+constexpr float SturdyShelterBonus = 30.0f;
+constexpr int RepairHp = 40;
+constexpr int RepairSapphires = 1;
+constexpr float BrokenGlassShare = 0.25f;
+constexpr float OutlineSeconds = 0.25f;
+
+/// Whole values without a decimal point, others as short as they read back exactly; a minus sign
+/// when negative.
+std::string HpText(float value) {
+    char digits[64];
+    // Adding 0 turns a negative zero into a plain one.
+    const auto end = std::to_chars(digits, digits + sizeof digits, value + 0.0f, std::chars_format::fixed).ptr;
+    return std::string(digits, end);
+}
+}  // namespace
+
+void Shelter::Start() {
+    if (DataBase::DB::Access->gameData->chosenUpgrade == SturdyShelterUpgrade) defaultHp += SturdyShelterBonus;
+    hp = defaultHp;
+    UpdateValues();
+}
+
+void Shelter::ChangeHpValue(int value) {
+    if (IsFallen()) return;
+    hp += static_cast<float>(value);
+    if (!_isDamageOutlineShowing) StartRoutine(ShowDamage());
+    UpdateValues();
+    cameraShake->ShakeCamera();
+}
+
+void Shelter::RepairShelter() {
+    if (hp == defaultHp) return;
+    ResourcesManager& wallet = *ResourcesManager::Instance;
+    if (wallet.SapphireCount() < RepairSapphires) return;
+    wallet.ChangeSapphireValue(-RepairSapphires);
+    ChangeHpValue(RepairHp);
+    if (hp > defaultHp) {
+        hp = defaultHp;
+        UpdateValues();
+    }
+}
+
+void Shelter::UpdateValues() {
+    if (IsFallen()) gameOverPanel->SetActive(true);
+    hpBar->SetFillAmount(hp * 100.0f / defaultHp / 100.0f);
+    hpText->SetText(HpText(hp));
+    // Read back from the bar, which keeps the share within 0..1.
+    brokenGlass->SetActive(hpBar->FillAmount() <= BrokenGlassShare);
+}
+
+cv::Routine Shelter::ShowDamage() {
+    _isDamageOutlineShowing = true;
+    damageOutline->Owner().SetActive(true);
+    co_await cv::WaitSeconds{OutlineSeconds};
+    // The outline fades out on its own; a new flash may start meanwhile.
+    damageOutline->EndFadeAnimImage();
+    _isDamageOutlineShowing = false;
+}
