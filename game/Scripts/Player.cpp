@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include <algorithm>
+
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
 #include "GunSystem/Gun.h"
@@ -47,8 +49,9 @@ void Player::DisableBattleMode() {
 
 void Player::UpgradeDrill() {
     ++_drillID;
-    drillSR->SetPicture(drills.at(_drillID));
     _drillPower = static_cast<int16_t>(_drillPower + PowerPerUpgrade);
+    // Past the last picture the drill keeps it: the level and the power still go up together.
+    if (!drills.empty()) drillSR->SetPicture(drills[std::min<std::size_t>(_drillID, drills.size() - 1)]);
 }
 
 void Player::DrillWork() {

@@ -30,7 +30,7 @@ public:
     cv::Ref<PlayerMovement> pM;
     cv::Ref<GunSystem::Gun> gun;
     /// Drill pictures (data paths) by level; entry 0 is the starting drill. One more entry than the
-    /// shop has drill improvements.
+    /// shop has drill improvements; levels past the last entry keep showing it.
     std::vector<std::string> drills;
     cv::Ref<cv::SpriteRenderer> drillSR;
 
@@ -50,7 +50,8 @@ public:
     void ActivateBattleMode();
     /// Lets the miner fly again and brings the joystick back (leave-battle button).
     void DisableBattleMode();
-    /// The next drill: its picture, and 2 more power (improvements shop).
+    /// The next drill: its picture (the last one stays once they run out), and 2 more power
+    /// (improvements shop).
     void UpgradeDrill();
     /// A block was hit: flashes the drill effect unless one is already running.
     void DrillWork();

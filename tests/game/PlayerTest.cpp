@@ -74,11 +74,20 @@ TEST_F(PlayerTest, BattleModeKeepsTheFlightStateItBeganWith) {
     EXPECT_FALSE(Movement().sprite->FlipX());
 }
 
-TEST_F(PlayerTest, ThreeDrillUpgradesGivePowerSevenAndTheFourthPicture) {
-    EXPECT_EQ(TheMiner().DrillPower(), 1);
-    for (int i = 0; i < 3; ++i) TheMiner().UpgradeDrill();
-    EXPECT_EQ(TheMiner().DrillPower(), 7);
-    EXPECT_EQ(TheMiner().drillSR->Picture(), TheMiner().drills[3]);
+// The miner carries five drill pictures; the fifth and sixth upgrades keep the last one and
+// still add power, so level and power never disagree.
+TEST_F(PlayerTest, EachDrillUpgradeAddsTwoPowerAndTheLastPictureStays) {
+    Player& miner = TheMiner();
+    ASSERT_EQ(miner.drills.size(), 5u);
+    EXPECT_EQ(miner.DrillPower(), 1);
+    const std::size_t pictureAfter[] = {1, 2, 3, 4, 4, 4};
+    for (int upgrade = 1; upgrade <= 6; ++upgrade) {
+        miner.UpgradeDrill();
+        EXPECT_EQ(miner.DrillLevel(), upgrade);
+        EXPECT_EQ(miner.DrillPower(), 1 + 2 * upgrade) << "upgrade " << upgrade;
+        EXPECT_EQ(miner.drillSR->Picture(), miner.drills[pictureAfter[upgrade - 1]]) << "upgrade " << upgrade;
+    }
+    EXPECT_EQ(miner.DrillPower(), 13);
 }
 
 class DrillEffectTest : public PlayerTest {
