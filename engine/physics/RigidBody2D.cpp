@@ -65,7 +65,10 @@ void RigidBody2D::SetConstraints(RigidbodyConstraints2D constraints) {
 }
 
 void RigidBody2D::AddImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    if (!body_) return;
+    // Box2D gives a new body its mass only at its first step; until then it would drop the push.
+    if (massDirty_) ApplyMass();
+    body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void RigidBody2D::AddForce(Vec2 force) {

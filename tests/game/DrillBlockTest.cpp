@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AddForce.h"
 #include "Camera/CameraFocus.h"
 #include "DataBase/DB.h"
 #include "DrillSound.h"
@@ -93,6 +94,7 @@ protected:
         }));
     }
     DataBase::DB& Store() { return *DataBase::DB::Access; }
+    Map::BlockEffects& BlockEffects() { return *Map::BlockEffects::Instance; }
 
     cv::PhysicsWorld world{engine};
     Map::MapGenerator* generator = nullptr;
@@ -263,7 +265,7 @@ struct QualityCase {
 };
 
 TEST_F(DrillBlockTest, LowGraphicsThrowsNoChipsButDestructionStillThrowsDebris) {
-    for (const QualityCase c : {QualityCase{0, false}, QualityCase{2, true}}) {
+    for (const QualityCase c : {QualityCase{0, false}, QualityCase{1, true}, QualityCase{2, true}}) {
         Store().SetGraphicsQuality(c.quality);
         const int chipsBefore = CountCopies(scenes::mine::SmallDebrisTemplate);
         std::vector<cv::Ref<Block>> blocks;
@@ -280,6 +282,63 @@ TEST_F(DrillBlockTest, LowGraphicsThrowsNoChipsButDestructionStillThrowsDebris) 
     const int pieces = CountCopies("Debris.1") + CountCopies("Debris.2") + CountCopies("Debris.3") - piecesBefore;
     EXPECT_GE(pieces, 2);
     EXPECT_LE(pieces, 4);
+}
+
+// One hit in three throws chips, 1 or 2 alike, and they fly off the miner, not the block.
+TEST_F(DrillBlockTest, MediumGraphicsThrowsChipsAtTheMinerOnOneHitInThree) {
+    Store().SetGraphicsQuality(DataBase::DB::MediumGraphicsQuality);
+    const cv::Vec2 miner = player->GetTransform().Position();
+    constexpr int Hits = 900;
+    std::vector<cv::Ref<Block>> blocks;
+    for (int i = 0; i < Hits; ++i) blocks.emplace_back(&MakeBlock(Basalt, {2.0f * (i % 30), -2.0f * (i / 30)}));
+    std::map<int, int> hitsWith;  // chips thrown -> hits
+    for (const cv::Ref<Block>& b : blocks) {
+        const int before = CountCopies(scenes::mine::SmallDebrisTemplate);
+        Hit(*b);
+        ++hitsWith[CountCopies(scenes::mine::SmallDebrisTemplate) - before];
+    }
+    EXPECT_EQ(hitsWith.size(), 3u) << "no chips, one or two";
+    EXPECT_NEAR(hitsWith[0] / double(Hits), 2.0 / 3, 0.05);
+    EXPECT_NEAR(hitsWith[1] / double(Hits), 1.0 / 6, 0.05);
+    EXPECT_NEAR(hitsWith[2] / double(Hits), 1.0 / 6, 0.05);
+    int away = 0;
+    for (const auto& o : engine.Objects())
+        if (o->IsAlive() && o->TemplateName() == scenes::mine::SmallDebrisTemplate && o->GetTransform().Position() != miner)
+            ++away;
+    EXPECT_EQ(away, 0) << "chips thrown elsewhere than at the miner";
+}
+
+// Thrown pieces, as the object pool hands them out, each get one push of x and y in -7..7 on their
+// first frame: left and right, up and down.
+TEST_F(DrillBlockTest, ThrownPiecesGetOneImpulseOfUpToSevenEachWay) {
+    std::vector<std::string> thrown;
+    for (const std::string& part : BlockEffects().blockParts) thrown.push_back(part);
+    thrown.push_back(BlockEffects().smallBlockPart);
+    std::vector<cv::Ref<cv::RigidBody2D>> bodies;
+    for (int i = 0; i < 300; ++i) {
+        cv::SceneObject* piece = engine.Pool().Spawn(thrown[i % thrown.size()], {10.0f * i, 100.0f});
+        if (!piece->GetComponent<AddForce>()) continue;
+        cv::RigidBody2D* body = piece->GetComponent<cv::RigidBody2D>();
+        body->SetGravityScale(0.0f);  // so the velocity after the frame is the push alone
+        bodies.emplace_back(body);
+    }
+    ASSERT_GE(bodies.size(), 150u);
+    Steps(1);
+    cv::Vec2 low{AddForce::MaxImpulse, AddForce::MaxImpulse}, high{-AddForce::MaxImpulse, -AddForce::MaxImpulse};
+    int sameBothWays = 0;
+    for (const cv::Ref<cv::RigidBody2D>& body : bodies) {
+        const cv::Vec2 impulse = body->Velocity() * body->Mass();
+        EXPECT_LE(std::abs(impulse.x), 7.0f + 1e-3f);
+        EXPECT_LE(std::abs(impulse.y), 7.0f + 1e-3f);
+        low = {std::min(low.x, impulse.x), std::min(low.y, impulse.y)};
+        high = {std::max(high.x, impulse.x), std::max(high.y, impulse.y)};
+        if (std::abs(impulse.x - impulse.y) < 1e-3f) ++sameBothWays;
+    }
+    EXPECT_LT(low.x, -6.0f);
+    EXPECT_LT(low.y, -6.0f);
+    EXPECT_GT(high.x, 6.0f);
+    EXPECT_GT(high.y, 6.0f);
+    EXPECT_EQ(sameBothWays, 0) << "x and y are drawn apart";
 }
 
 TEST_F(DrillBlockTest, DebrisReturnsToThePoolAfterFourToSixSeconds) {
