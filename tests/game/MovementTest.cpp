@@ -84,6 +84,71 @@ TEST_F(MovementTest, ReleasingTheStickKeepsTheLastFireAndPose) {
     EXPECT_EQ(DrillPose(), std::optional<int>(3));
 }
 
+struct ReleaseCase {
+    const char* name;
+    Vec2 flying;   // the stick while flying sideways
+    Vec2 release;  // then: no sideways input, whatever the vertical one
+};
+
+class ReleaseFromFlightTest : public MovementTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+// Without sideways input the miner stops flying and both jetpack lights go out.
+TEST_P(ReleaseFromFlightTest, NoSidewaysInputEndsTheFlightAndTheLights) {
+    Movement().Steer(GetParam().flying);
+    ASSERT_TRUE(Flying());
+    ASSERT_TRUE(Movement().jetpackLightLeft->ActiveSelf() || Movement().jetpackLightRight->ActiveSelf());
+    Movement().Steer(GetParam().release);
+    EXPECT_FALSE(Flying());
+    EXPECT_FALSE(Movement().jetpackLightLeft->ActiveSelf());
+    EXPECT_FALSE(Movement().jetpackLightRight->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, ReleaseFromFlightTest,
+                         ::testing::Values(ReleaseCase{"RightThenLetGo", {1, 0}, {0, 0}},
+                                           ReleaseCase{"LeftThenLetGo", {-1, 0}, {0, 0}},
+                                           ReleaseCase{"RightThenGentlyUp", {0.6f, 0.1f}, {0, 0.5f}},
+                                           ReleaseCase{"LeftThenStraightDown", {-0.9f, 0}, {0, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DrillFlipCase {
+    const char* name;
+    float x;
+    bool flippedAfter;  // the drill picture was flipped vertically before the frame
+};
+
+class DrillFlipTest : public MovementTest, public ::testing::WithParamInterface<DrillFlipCase> {};
+
+// Only a sideways stick that is not steep straightens a vertically flipped drill picture; the
+// bounds are compared with the input widened, so 0.7f (just below 0.7) still counts as not steep.
+TEST_P(DrillFlipTest, AShallowSidewaysStickStraightensTheDrill) {
+    cv::SpriteRenderer& drill = *TheMiner().drillSR;
+    drill.SetFlipY(true);
+    Movement().Steer({GetParam().x, 0});
+    EXPECT_EQ(drill.FlipY(), GetParam().flippedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sticks, DrillFlipTest,
+    ::testing::Values(DrillFlipCase{"SlightRight", 0.2f, false}, DrillFlipCase{"SlightLeft", -0.2f, false},
+                      DrillFlipCase{"JustShallowRight", 0.69f, false}, DrillFlipCase{"JustShallowLeft", -0.69f, false},
+                      DrillFlipCase{"PointSevenRight", 0.7f, false}, DrillFlipCase{"PointSevenLeft", -0.7f, false},
+                      DrillFlipCase{"SteepRight", 0.71f, true}, DrillFlipCase{"SteepLeft", -0.71f, true},
+                      DrillFlipCase{"FullRight", 1.0f, true}, DrillFlipCase{"FullLeft", -1.0f, true},
+                      DrillFlipCase{"NoSideways", 0.0f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MovementTest, BattleModeStopsTheMinerInThePhysicsSteps) {
+    HoldStick({1, 0});
+    ASSERT_GT(Movement().MoveVelocity().x, 0.0f);
+    // Battle mode alone, without the frozen body that the battle-mode button adds: the physics
+    // steps themselves must not move the miner.
+    TheMiner().SetBattleMode(true);
+    const Vec2 at = TheMiner().GetTransform().Position();
+    Step(30, 0.02f);
+    EXPECT_NEAR(TheMiner().GetTransform().Position().x, at.x, 1e-4f);
+    EXPECT_NEAR(TheMiner().GetTransform().Position().y, at.y, 1e-4f);
+}
+
 TEST_F(MovementTest, LowGraphicsNeverTouchesTheFire) {
     Movement().Steer({1, 0});
     DataBase::DB::Access->SetGraphicsQuality(DataBase::DB::LowGraphicsQuality);

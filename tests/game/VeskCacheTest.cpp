@@ -188,6 +188,100 @@ TEST_F(VeskCacheTest, PooledCopyInitialisesOnceAndSleepsWhileIdle) {
     EXPECT_EQ(VeskCacheCore::RunCount(), 1);
 }
 
+/// A driven component with frame work and late work.
+class LateWorker : public VeskCache, public IVeskRun, public IVeskLateRun {
+public:
+    LateWorker(std::vector<std::string>* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void Run() override { journal_->push_back(name_ + ":Run"); }
+    void LateRun() override { journal_->push_back(name_ + ":LateRun"); }
+
+private:
+    std::vector<std::string>* journal_;
+    std::string name_;
+};
+
+class LatePassTest : public VeskCacheTest {
+protected:
+    LateWorker& MakeLateWorker(const std::string& name) {
+        cv::BuildScope scope(engine);
+        SceneObject& o = engine.CreateObject(name);
+        LateWorker& w = o.AddComponent<LateWorker>(&journal, name);
+        o.AddComponent<VeskCacheInstallMachine>();
+        return w;
+    }
+};
+
+TEST_F(LatePassTest, LateWorkRunsOnceAFrameAfterAllFrameWork) {
+    MakeLateWorker("a");
+    MakeLateWorker("b");
+    EXPECT_EQ(VeskCacheCore::LateRunCount(), 2);
+    EXPECT_EQ(VeskCacheCore::RunCount(), 2);
+    Step(2, 0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Run", "b:Run", "a:LateRun", "b:LateRun",  //
+                                                 "a:Run", "b:Run", "a:LateRun", "b:LateRun"}));
+}
+
+TEST_F(LatePassTest, DormantLateSystemsAreSkippedAndRemovedOnesGone) {
+    LateWorker& a = MakeLateWorker("a");
+    LateWorker& b = MakeLateWorker("b");
+    a.Owner().SetActive(false);
+    Step(1, 0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:Run", "b:LateRun"}));
+    VeskCacheCore::RemoveSystem(&b);
+    EXPECT_EQ(VeskCacheCore::LateRunCount(), 1);
+    a.Owner().SetActive(true);
+    journal.clear();
+    Step(1, 0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Run", "a:LateRun"}));
+}
+
+/// Notes the pass notifications in the journal.
+class PassListener : public cv::Behaviour {
+public:
+    explicit PassListener(std::vector<std::string>* journal) : journal_(journal) {}
+    void AfterRun() { journal_->push_back("OnRun"); }
+    void AfterFixedRun() { journal_->push_back("OnFixedRun"); }
+    void AfterLateRun() { journal_->push_back("OnLateRun"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+class PassNotificationTest : public LatePassTest {
+protected:
+    PassNotificationTest() {
+        PassListener& listener = engine.CreateObject("listener").AddComponent<PassListener>(&journal);
+        VeskCacheCore::OnRun.Add(&listener, &PassListener::AfterRun);
+        VeskCacheCore::OnFixedRun.Add(&listener, &PassListener::AfterFixedRun);
+        VeskCacheCore::OnLateRun.Add(&listener, &PassListener::AfterLateRun);
+        Step(1, 0.0f);  // the pump's first frame: its per-step calls start with the next one
+        journal.clear();
+    }
+    ~PassNotificationTest() override {
+        VeskCacheCore::OnRun.Clear();
+        VeskCacheCore::OnFixedRun.Clear();
+        VeskCacheCore::OnLateRun.Clear();
+    }
+};
+
+// A frame of 0.05 s holds two physics steps of 0.02 s; each pass is followed by its notification.
+TEST_F(PassNotificationTest, EachPassIsFollowedByItsNotification) {
+    MakeWorker("w");
+    MakeLateWorker("l");
+    journal.clear();
+    Step(1, 0.05f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"w:FixedRun", "OnFixedRun", "w:FixedRun", "OnFixedRun", "w:Run",
+                                                 "l:Run", "OnRun", "l:LateRun", "OnLateRun"}));
+}
+
+// The game registers no late work at all: the late notification still follows every frame.
+TEST_F(PassNotificationTest, NotificationsFollowEvenEmptyPasses) {
+    Step(3, 0.05f);  // 0.15 s: seven physics steps
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnRun"), 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnLateRun"), 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnFixedRun"), 7);
+}
+
 class SelfInstalling : public VeskCacheInstallable {
 public:
     explicit SelfInstalling(std::vector<std::string>* journal) : journal_(journal) {}
