@@ -36,13 +36,16 @@ TEST_F(PhysicsTest, TransformMovedByCodeTeleportsTheBody) {
     EXPECT_NEAR(crate.GetTransform().Position().y, 50.0f, 0.1f);
 }
 
-TEST_F(PhysicsTest, MassSetsHowFarAnImpulseMoves) {
-    SceneObject& crate = Box("Crate", {0, 0}, {2, 2}).Owner();
-    RigidBody2D& rb = Body(crate, RigidBodyType2D::Dynamic, 0.0f);
-    rb.SetMass(4.0f);
-    Steps(1);
-    rb.AddImpulse({8, 0});
-    EXPECT_FLOAT_EQ(rb.Velocity().x, 2.0f) << "impulse / mass, whatever the box's area";
+TEST_F(PhysicsTest, MassSetsHowFarAnImpulseMovesEvenBeforeTheFirstStep) {
+    for (int stepsBefore : {1, 0}) {  // 0: pushed at once, as a piece thrown in its Start is
+        SceneObject& crate = Box("Crate", {0, 0}, {2, 2}).Owner();
+        RigidBody2D& rb = Body(crate, RigidBodyType2D::Dynamic, 0.0f);
+        rb.SetMass(4.0f);
+        Steps(stepsBefore);
+        rb.AddImpulse({8, 0});
+        EXPECT_FLOAT_EQ(rb.Velocity().x, 2.0f) << "impulse / mass, whatever the box's area; steps before: " << stepsBefore;
+        engine.Destroy(crate);
+    }
 }
 
 struct FreezeCase {
