@@ -163,12 +163,29 @@ TEST_F(VeskCacheTest, ComponentsAddedAfterFirstEnableAreNeverRegistered) {
     EXPECT_EQ(VeskCacheCore::RunCount(), 1);
 }
 
-TEST_F(VeskCacheTest, DrivenComponentDestroyedAloneLeavesTheLists) {
-    Worker& w = MakeWorker("w");
-    engine.Destroy(static_cast<cv::Component&>(w));
-    Step();  // freed here
-    EXPECT_EQ(VeskCacheCore::RunCount(), 0);
-    Step();
+// A destroyed system never runs again: not later in the pass that destroyed it, not in the next one,
+// whether it went alone or with its object and install machine.
+TEST_F(VeskCacheTest, DestroyedSystemLeavesTheListsAtOnce) {
+    for (bool withObject : {false, true}) {
+        SCOPED_TRACE(withObject ? "with its object" : "alone");
+        Worker& killer = MakeWorker("killer");
+        Worker& victim = MakeWorker("victim");
+        killer.onRun = [&] {
+            if (withObject)
+                engine.Destroy(victim.Owner());
+            else
+                engine.Destroy(static_cast<cv::Component&>(victim));
+            EXPECT_EQ(VeskCacheCore::RunCount(), 1) << "gone from the lists right after Destroy";
+            EXPECT_EQ(VeskCacheCore::FixedRunCount(), 1);
+            killer.onRun = nullptr;  // last: this drops the lambda itself
+        };
+        journal.clear();
+        Step(1, 0.0f);
+        Step(1, 0.0f);
+        EXPECT_EQ(journal, (std::vector<std::string>{"killer:Run", "killer:Run"}));
+        engine.Destroy(killer.Owner());
+        Step(1, 0.0f);
+    }
 }
 
 TEST_F(VeskCacheTest, PooledCopyInitialisesOnceAndSleepsWhileIdle) {
