@@ -1,6 +1,7 @@
 #include "GunSystem/Gun.h"
 
 #include "DataBase/DB.h"
+#include "Effects.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
@@ -35,6 +36,7 @@ void Gun::Shoot() {
     StartRoutine(Reloading());
     _bulletCountSystem->UseBullet();
     const DataBase::DB& store = *DataBase::DB::Access;
+    if (store.GraphicsQuality() != DataBase::DB::LowGraphicsQuality) Effects::Instance->Shoot();
     if (store.IsSFXOn()) _shootSound->Play();
     const cv::Transform& muzzle = shootPoint->GetTransform();
     GetEngine().Pool().Spawn(bullet, muzzle.Position(), muzzle.Rotation());
