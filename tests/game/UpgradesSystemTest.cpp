@@ -133,7 +133,9 @@ TEST_F(UpgradesSystemTest, EachClearedAttackUnlocksAtMostTheLowestUpgradeTheReco
             EXPECT_EQ(DB::Access->MaxSurviveDays(), attack.record);
             EXPECT_EQ(store.GetInt("MaxSurviveDays", -1), attack.record);
             EXPECT_EQ(unlocks->descriptionLabel->GetText(), attack.banner);
-            if (*attack.banner) EXPECT_TRUE(panel->ActiveSelf());
+            if (*attack.banner) {
+                EXPECT_TRUE(panel->ActiveSelf());
+            }
         }
     }
 }
