@@ -44,7 +44,8 @@ void Shelter::ChangeHpValue(int value) {
 }
 
 void Shelter::RepairShelter() {
-    if (hp == defaultHp) return;
+    // A fallen shelter ignores every change, so a repair would take the sapphire for nothing.
+    if (hp == defaultHp || IsFallen()) return;
     ResourcesManager& wallet = *ResourcesManager::Instance;
     if (wallet.SapphireCount() < RepairSapphires) return;
     wallet.ChangeSapphireValue(-RepairSapphires);

@@ -45,8 +45,8 @@ public:
     /// Adds the signed amount (negative is damage), flashes the outline unless a flash has just
     /// begun, refreshes the display and shakes the camera. Ignored once fallen.
     void ChangeHpValue(int value);
-    /// Takes one sapphire for 40 hit points, capped at the maximum; refused at full hit points or
-    /// without a sapphire. Bound to the repair control.
+    /// Takes one sapphire for 40 hit points, capped at the maximum; refused at full hit points,
+    /// without a sapphire, or once fallen. Bound to the repair control.
     void RepairShelter();
 
 private:

@@ -152,6 +152,7 @@ TEST_F(ShelterTest, ASapphireBuysFortyHitPointsUpToTheMaximum) {
         {"refused at full hit points", 0, 0.0f, 3, 100.0f, 3, "100"},
         {"refused without a sapphire", 50, 0.0f, 0, 50.0f, 0, "50"},
         {"a raised maximum can be repaired up to", 0, 20.0f, 3, 120.0f, 2, "120"},
+        {"refused once fallen, keeping the sapphire", 120, 0.0f, 1, -20.0f, 1, "-20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
