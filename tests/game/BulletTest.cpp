@@ -168,7 +168,7 @@ TEST_F(BulletTest, ABulletThatMeetsNothingReturnsAfterTwoSecondsWithoutABurst) {
     SceneObject& shot = Fire("bullet", {0.0f, 10.0f}, 90.0f);
     const std::optional<int> frames = FramesUntilReturned(shot, 200);
     ASSERT_TRUE(frames);
-    EXPECT_NEAR(*frames * StepSeconds, GunSystem::BulletBase::FlightLimitSeconds, 0.021f);
+    EXPECT_NEAR(*frames * StepSeconds, 2.0f, 0.021f);
     EXPECT_EQ(engine.Pool().IdleCount("bullet"), 1u);
     for (const char* effect : {"redBf", "bulletFireEffect", "expEffect"}) EXPECT_EQ(ActiveCopies(effect), 0) << effect;
 }
@@ -185,23 +185,25 @@ TEST_F(BulletTest, AReusedBulletStartsWithAnEmptyTrailAndAFreshLimit) {
     EXPECT_EQ(trail.SampleCount(), 0u);
     const std::optional<int> frames = FramesUntilReturned(again, 200);
     ASSERT_TRUE(frames);
-    EXPECT_NEAR(*frames * StepSeconds, GunSystem::BulletBase::FlightLimitSeconds, 0.021f);
+    EXPECT_NEAR(*frames * StepSeconds, 2.0f, 0.021f);
 }
 
 struct StraightCase {
     float degrees;
     float frameSeconds;
+    int frames;  // ten physics steps of 0.02 s
 };
 
 class StraightTest : public BulletTest, public ::testing::WithParamInterface<StraightCase> {};
 
-TEST_P(StraightTest, AGunBulletFliesOnAlongItsRotationTwoUnitsAFrameWhateverTheFrameTime) {
+// A move is set once a frame and carried out by the next physics step: 2 units a step at one step a
+// frame, also when a step comes only every other frame, and one move in a frame of two steps.
+TEST_P(StraightTest, AGunBulletFliesOnAlongItsRotationTwoUnitsAMoveWhateverTheFrameTime) {
     const StraightCase& c = GetParam();
-    const Vec2 start{0.0f, 20.0f};
-    SceneObject& shot = Fire("bullet", start, c.degrees);
-    Step(1, c.frameSeconds);  // the first move waits for the next physics step
+    SceneObject& shot = Fire("bullet", {0.0f, 20.0f}, c.degrees);
+    Step(2, c.frameSeconds);  // the first move waits for the next physics step
     const Vec2 from = shot.GetTransform().Position();
-    Step(10, c.frameSeconds);
+    Step(c.frames, c.frameSeconds);
     const Vec2 flown = shot.GetTransform().Position() - from;
     const Vec2 expected = cv::Quat::FromDegrees(c.degrees).Rotate({20.0f, 0.0f});
     EXPECT_NEAR(flown.x, expected.x, 1e-3f);
@@ -209,9 +211,9 @@ TEST_P(StraightTest, AGunBulletFliesOnAlongItsRotationTwoUnitsAFrameWhateverTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, StraightTest,
-                         ::testing::Values(StraightCase{0.0f, 0.02f}, StraightCase{30.0f, 0.02f},
-                                           StraightCase{135.0f, 0.02f}, StraightCase{30.0f, 0.04f},
-                                           StraightCase{-60.0f, 0.04f}));
+                         ::testing::Values(StraightCase{0.0f, 0.02f, 10}, StraightCase{30.0f, 0.02f, 10},
+                                           StraightCase{135.0f, 0.02f, 10}, StraightCase{30.0f, 0.01f, 20},
+                                           StraightCase{-60.0f, 0.04f, 10}));
 
 struct HomingCase {
     Vec2 offset;  // from the shelter at the spawn
@@ -233,7 +235,8 @@ TEST_P(HomingTest, AFireballMovesAtMostAStepTowardTheShelterAndLandsOnItWithinOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, HomingTest,
-                         ::testing::Values(HomingCase{{0.0f, 0.0f}, {0.0f, 0.0f}}, HomingCase{{0.3f, 0.0f}, {0.0f, 0.0f}},
+                         ::testing::Values(HomingCase{{0.0f, 0.0f}, {0.0f, 0.0f}},
+                                           HomingCase{{0.3f, 0.0f}, {0.0f, 0.0f}},
                                            HomingCase{{0.0f, -0.39f}, {0.0f, 0.0f}},
                                            HomingCase{{-0.6f, 0.8f}, {-0.36f, 0.48f}},
                                            HomingCase{{5.0f, 0.0f}, {4.6f, 0.0f}}));

@@ -24,7 +24,8 @@ protected:
     static constexpr float MuzzleLightIntensity = 2.0f;
 
     CombatTestScene() {
-        for (const char* effect : {"redBf", "blueBf", "hitEffect", "bulletFireEffect", "bulletBlueFireEffect", "expEffect"})
+        for (const char* effect :
+             {"redBf", "blueBf", "hitEffect", "bulletFireEffect", "bulletBlueFireEffect", "expEffect"})
             engine.Templates().Register(effect, [effect](Engine& e) -> SceneObject& { return e.CreateObject(effect); });
         BuildScope scope(engine);
         engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();

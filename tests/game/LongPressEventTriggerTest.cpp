@@ -21,7 +21,8 @@ public:
     int count = 0;
 };
 
-enum class Act { Down, Up, Leave, Hide, Show };
+// A finger leaves the control when it is lifted; the mouse stays over it.
+enum class Act { Down, Up, MouseDown, MouseUp, Leave, Hide, Show };
 struct Action {
     int beforeFrame;  // applied before this frame (frames from 1)
     Act act;
@@ -51,6 +52,8 @@ protected:
         switch (act) {
             case Act::Down: router.PointerDown(Finger, OnControl); break;
             case Act::Up: router.PointerUp(Finger, OnControl); break;
+            case Act::MouseDown: router.PointerDown(cv::PointerRouter::MouseId, OnControl); break;
+            case Act::MouseUp: router.PointerUp(cv::PointerRouter::MouseId, OnControl); break;
             case Act::Leave: router.PointerMove(Finger, OffControl); break;
             case Act::Hide: control->SetActive(false); break;
             case Act::Show: control->SetActive(true); break;
@@ -81,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HoldCase{"Untouched", {}, 60, 0},
                       HoldCase{"TapBetweenTwoTicks", {{1, Act::Down}, {3, Act::Up}}, 60, 0},
                       HoldCase{"HeldAcrossOneTick", {{3, Act::Down}, {5, Act::Up}}, 60, 1},
+                      HoldCase{"MouseClickBetweenTwoTicks", {{5, Act::MouseDown}, {8, Act::MouseUp}}, 60, 0},
+                      HoldCase{"MouseHeldAcrossTwoTicks", {{5, Act::MouseDown}, {13, Act::MouseUp}}, 60, 2},
                       HoldCase{"HeldForASecond", {{1, Act::Down}}, 60, 15},
                       HoldCase{"FingerSlidesOff", {{1, Act::Down}, {6, Act::Leave}}, 60, 1},
                       HoldCase{"HiddenWhileHeld", {{1, Act::Down}, {6, Act::Hide}, {20, Act::Show}}, 60, 1},

@@ -46,7 +46,6 @@ public:
 
     /// Hit points one bullet takes from an enemy.
     int16_t Damage() const { return _damage; }
-    bool IsGunReloaded() const { return _isGunReloaded; }
 
     /// Fires one bullet unless the magazine is empty or the gun is reloading (fire control).
     void Shoot();

@@ -15,8 +15,6 @@ public:
     /// What each tick fires while the control is held; bound by scene code.
     cv::Event<> onLongPress;
 
-    bool IsPointerDown() const { return _isPointerDown; }
-
     /// Starts the ticks; the first one runs at once.
     void OnEnable() override;
     /// Stops the ticks and lets go: a hidden control hears no pointer going up.
