@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "RunReport.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -16,9 +18,6 @@
 #include "platform/Prefs.h"
 #include "Map/MapGenerator.h"
 #include "System/FPSController.h"
-#include "Player.h"
-#include "ResourcesManager.h"
-#include "RunStats.h"
 #include "scenes/GameDataAsset.h"
 #include "scenes/Scenes.h"
 
@@ -142,24 +141,7 @@ void Application::Finish() {
 }
 
 void Application::PrintReport() const {
-    nlohmann::json report = {
-        {"scene", engine_.ActiveSceneName()},
-        {"frames", frames_},
-        {"seconds", simulatedSeconds_},
-        {"seed", options_.seed ? nlohmann::json(*options_.seed) : nlohmann::json(nullptr)},
-        {"planet", scenes::GameDataAsset().ChosenPlanet()},
-        {"blocksDestroyed", RunStats::BlocksDestroyed()},
-        {"resourcesConverted", RunStats::ResourcesConverted()},
-    };
-    if (const ResourcesManager* wallet = ResourcesManager::Instance.Get())
-        report["wallet"] = {{"gold", wallet->GoldCount()},
-                            {"raspberyl", wallet->RaspberylCount()},
-                            {"sapphire", wallet->SapphireCount()}};
-    if (const Player* player = Player::Instance.Get()) {
-        const cv::Vec2 at = player->GetTransform().Position();
-        report["player"] = {{"x", at.x}, {"y", at.y}, {"battleMode", player->BattleMode()},
-                            {"drillPower", player->DrillPower()}};
-    }
+    const nlohmann::json report = RunReport::Describe(engine_, {frames_, simulatedSeconds_, options_.seed});
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
 }

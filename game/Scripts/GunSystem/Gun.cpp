@@ -3,6 +3,7 @@
 #include "DataBase/DB.h"
 #include "Effects.h"
 #include "GunSystem/BulletCountSystem.h"
+#include "RunStats.h"
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "core/SceneObject.h"
@@ -40,6 +41,7 @@ void Gun::Shoot() {
     if (store.IsSFXOn()) _shootSound->Play();
     const cv::Transform& muzzle = shootPoint->GetTransform();
     GetEngine().Pool().Spawn(bullet, muzzle.Position(), muzzle.Rotation());
+    RunStats::CountShotFired();
 }
 
 cv::Routine Gun::Reloading() {
