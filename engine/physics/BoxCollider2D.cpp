@@ -48,6 +48,24 @@ void BoxCollider2D::SetBounciness(float bounciness) {
     if (fixture_) fixture_->SetRestitution(bounciness);
 }
 
+void BoxCollider2D::SetCategory(uint16_t bits) {
+    category_ = bits;
+    ApplyFilter();
+}
+
+void BoxCollider2D::SetCollidesWith(uint16_t mask) {
+    collidesWith_ = mask;
+    ApplyFilter();
+}
+
+void BoxCollider2D::ApplyFilter() {
+    if (!fixture_) return;
+    b2Filter filter;
+    filter.categoryBits = category_;
+    filter.maskBits = collidesWith_;
+    fixture_->SetFilterData(filter);
+}
+
 void BoxCollider2D::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->QueueCollider(*this);
 }
@@ -101,6 +119,8 @@ void BoxCollider2D::Attach(PhysicsWorld& world) {
     def.friction = friction_;
     def.restitution = bounciness_;
     def.isSensor = trigger_;
+    def.filter.categoryBits = category_;
+    def.filter.maskBits = collidesWith_;
     def.userData.pointer = physics::Pack(Id());
     fixture_ = target->CreateFixture(&def);
     body_ = body;

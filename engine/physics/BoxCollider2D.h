@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "core/Behaviour.h"
 #include "core/Math.h"
 #include "core/Ref.h"
@@ -19,6 +20,8 @@ class DestructionRelay;
 /// (enabled on an active object) does it exist in the Box2D world: it enters at the next physics step
 /// and leaves at once when switched off, ending its contacts. A trigger reports overlaps and does not
 /// push. Size and offset are in the object's local units (scaled by the object's scale).
+/// Two colliders meet (touch, or report an overlap) only when each one's category is in the other's
+/// mask; every collider starts in category 1 and meets all categories.
 class BoxCollider2D : public Behaviour {
 public:
     Vec2 Size() const { return size_; }
@@ -32,6 +35,11 @@ public:
     /// 0 stops dead, 1 bounces back at full speed.
     float Bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness);
+    /// The collider's category bits and the categories it meets; changes apply at once.
+    uint16_t Category() const { return category_; }
+    void SetCategory(uint16_t bits);
+    uint16_t CollidesWith() const { return collidesWith_; }
+    void SetCollidesWith(uint16_t mask);
 
     /// The rigid body this collider moves with; nullptr in the static world or outside the world.
     RigidBody2D* AttachedBody() const;
@@ -52,6 +60,8 @@ private:
     /// Leaves the world and queues to enter again, with new settings or on another body.
     void Reattach(PhysicsWorld& world);
     void FollowTransform();
+    /// Hands the category and mask to the fixture, which re-filters its contacts.
+    void ApplyFilter();
     /// A collider on a child of its body: reshapes the fixture when the child moved on the body
     /// (a drill turning on the miner), keeping its contacts.
     void FollowBody();
@@ -73,6 +83,8 @@ private:
     bool trigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
+    uint16_t category_ = 0x0001;
+    uint16_t collidesWith_ = 0xFFFF;
 
     b2Fixture* fixture_ = nullptr;     // owned by the Box2D world
     b2Body* staticBody_ = nullptr;     // ours, in the static world only

@@ -24,6 +24,9 @@ bool UnsimulatedOverlapScan::ReportFixture(b2Fixture* other) {
     const b2Body* otherBody = other->GetBody();
     if (otherBody == ownBody || otherBody->GetType() == b2_dynamicBody) return true;
     if (!own_->IsSensor() && !other->IsSensor()) return true;
+    const b2Filter& a = own_->GetFilterData();
+    const b2Filter& b = other->GetFilterData();
+    if ((a.maskBits & b.categoryBits) == 0 || (b.maskBits & a.categoryBits) == 0) return true;
     if (b2TestOverlap(own_->GetShape(), 0, other->GetShape(), 0, ownBody->GetTransform(), otherBody->GetTransform()))
         out_->emplace_back(own_, other);
     return true;
