@@ -59,6 +59,10 @@ void Animator::Enter(int state) {
 
 void Animator::Start() { ShowFrame(); }
 
+void Animator::OnDisable() {
+    if (!controller_->States().empty()) Enter(0);
+}
+
 void Animator::Update() {
     if (state_ < 0) return;
     const std::string& current = CurrentState();

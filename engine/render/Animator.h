@@ -11,6 +11,8 @@ namespace cv {
 
 /// Plays an AnimatorController's states on the SpriteRenderer of the same object, in game time:
 /// follows transitions whose bool parameter matches, and swaps the sprite's picture frame by frame.
+/// Switched off (its object deactivated, a copy going back to the pool) it returns to its starting
+/// state; the bool parameters keep their values.
 class Animator : public Behaviour {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -29,6 +31,8 @@ public:
     void Start() override;
     /// Every frame: takes the first matching transition, then advances the frames.
     void Update() override;
+    /// Back to the first frame of the starting state, so a reused copy starts afresh.
+    void OnDisable() override;
 
 private:
     int FindBool(std::string_view name) const;

@@ -63,6 +63,22 @@ TEST_F(AnimatorTest, OnceStateHoldsItsLastFrame) {
     EXPECT_TRUE(animator->StateFinished());
 }
 
+// A pooled copy that went back to the pool mid-attack comes out again walking.
+TEST_F(AnimatorTest, DeactivatingTheObjectReturnsToTheStartingStateAndKeepsTheBools) {
+    Step();
+    animator->SetBool("moving", true);
+    animator->Play("attack");
+    NextAnimationFrame();
+    SceneObject& walker = animator->Owner();
+    walker.SetActive(false);
+    walker.SetActive(true);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_EQ(sprite->Picture(), "idle_1");
+    EXPECT_TRUE(animator->GetBool("moving"));
+    Step();
+    EXPECT_EQ(animator->CurrentState(), "walk");
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreReportedAndIgnored) {
     Step();
     animator->Play("fly");
