@@ -119,7 +119,8 @@ void Wave::ChangeBossHpBarFill(float newHp, float defaultHp) {
 cv::Routine Wave::WaveClearedAlert() {
     waveCleared->Owner().SetActive(true);
     co_await cv::WaitSeconds{WaveClearedSeconds};
-    waveCleared->EndFadeAnimText();
+    // After two clearances closer than the message lasts, the first one's fade-out has hidden it.
+    if (waveCleared->Owner().ActiveSelf()) waveCleared->EndFadeAnimText();
 }
 
 }  // namespace EnemySystem
