@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "audio/AudioSource.h"
 #include "core/Behaviour.h"
 #include "core/Ref.h"
 
 namespace cv {
 class AudioClip;
-class AudioSource;
 }  // namespace cv
 
 /// Plays the scene's background tracks one after another (in list order, or at random without the
