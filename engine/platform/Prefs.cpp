@@ -30,4 +30,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) { retur
 void Prefs::SetString(std::string_view key, std::string_view value) { Store(key).SetString(key, value); }
 bool Prefs::HasKey(std::string_view key) { return Store(key).HasKey(key); }
 
+std::filesystem::path Prefs::Folder() {
+    const PreferenceStore* store = Installed();
+    return store ? store->FilePath().parent_path() : std::filesystem::path{};
+}
+
 }  // namespace cv

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view def = "");
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    /// The installed store's folder (other per-user files go beside it); empty while none is installed.
+    static std::filesystem::path Folder();
 
 private:
     static PreferenceStore& Store(std::string_view key);

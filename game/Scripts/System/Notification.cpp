@@ -1,0 +1,54 @@
+#include "System/Notification.h"
+
+#include <chrono>
+#include <string>
+
+#include "Localization/LocalizationManager.h"
+#include "core/Random.h"
+#include "platform/NotificationService.h"
+
+namespace AndroidIntegrationTools {
+namespace {
+
+const std::string& Text(const char* key) {
+    return Localization::LocalizationManager::Instance->GetLocalizedValue(key);
+}
+
+}  // namespace
+
+void Notification::Start() { CreateNotificationChannel(); }
+
+void Notification::OnApplicationPause(bool paused) {
+    if (paused) TrySendNotification();
+}
+
+void Notification::CreateNotificationChannel() {
+    cv::NotificationChannel channel;
+    channel.id = ChannelId;
+    channel.name = ChannelName;
+    channel.description = Text("NotificationChannelDescription");
+    channel.importance = cv::NotificationChannel::HighImportance;
+    channel.canBypassDnd = false;
+    channel.canShowBadge = false;
+    channel.enableLights = false;
+    channel.enableVibration = false;
+    channel.lockScreenVisibility = cv::NotificationChannel::LockScreenVisibility::Private;
+    service->RegisterNotificationChannel(channel);
+}
+
+void Notification::TrySendNotification() {
+    if (cv::Random::Range(1, Chance + 1) == 1) SendNotification();
+}
+
+void Notification::SendNotification() {
+    _timeForNotification = cv::Random::Range(MinDelayMinutes, MaxDelayMinutes + 1);
+    cv::LocalNotification reminder;
+    reminder.title = Text("NotificationTitle");
+    reminder.text = Text("NotificationBody");
+    reminder.smallIcon = SmallIcon;
+    reminder.largeIcon = LargeIcon;
+    reminder.fireTime = std::chrono::system_clock::now() + std::chrono::minutes(_timeForNotification);
+    service->SendNotification(reminder, ChannelId);
+}
+
+}  // namespace AndroidIntegrationTools

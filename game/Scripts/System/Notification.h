@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "core/Behaviour.h"
+#include "platform/NotificationChannel.h"
+
+namespace cv {
+class NotificationService;
+}
+
+namespace AndroidIntegrationTools {
+
+/// Sometimes leaves a local reminder for a player who sends the game to the background or quits:
+/// each pause and each quit is an independent 1-in-6 draw, and a reminder fires 550 to 2599 minutes
+/// later. Reminders are never cancelled. Title, text and channel description come from the language
+/// service of the scene.
+class Notification final : public cv::Behaviour {
+public:
+    static constexpr const char* ChannelId = "channel_id";
+    static constexpr const char* ChannelName = "Cindervault";
+    static constexpr const char* SmallIcon = "icon_1";
+    static constexpr const char* LargeIcon = "icon_0";
+    /// Delay range in minutes, both ends included.
+    static constexpr int MinDelayMinutes = 550;
+    static constexpr int MaxDelayMinutes = 2599;
+    /// One draw in this many schedules a reminder.
+    static constexpr int Chance = 6;
+
+    /// The device's local notifications (set in the scene).
+    std::shared_ptr<cv::NotificationService> service;
+
+    /// First frame: CreateNotificationChannel().
+    void Start() override;
+    /// Going to the background: TrySendNotification(); coming back: nothing.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { TrySendNotification(); }
+
+    /// Registers the reminder channel (again at every creation, with the same values).
+    void CreateNotificationChannel();
+    /// With probability 1/6, SendNotification().
+    void TrySendNotification();
+    /// Draws the delay and schedules one reminder that long from now.
+    void SendNotification();
+
+    /// Minutes of the delay drawn last.
+    int TimeForNotification() const { return _timeForNotification; }
+
+private:
+    int _timeForNotification = 0;
+};
+
+}  // namespace AndroidIntegrationTools

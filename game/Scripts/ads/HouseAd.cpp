@@ -1,0 +1,28 @@
+#include "ads/HouseAd.h"
+
+#include <utility>
+
+#include "core/SceneObject.h"
+#include "platform/AdStandInNetwork.h"
+#include "ui/Button.h"
+
+void HouseAd::Awake() {
+    network->SetPresenter(this);
+    closeButton->OnClick().Add(this, &HouseAd::Close);
+}
+
+void HouseAd::OnDestroy() {
+    if (network && network->Presenter() == this) network->SetPresenter(nullptr);
+}
+
+void HouseAd::Present(std::function<void()> onClosed) {
+    _onClosed = std::move(onClosed);
+    screen->SetActive(true);
+}
+
+bool HouseAd::IsShowing() const { return screen && screen->ActiveSelf(); }
+
+void HouseAd::Close() {
+    screen->SetActive(false);
+    if (auto closed = std::exchange(_onClosed, nullptr)) closed();
+}
