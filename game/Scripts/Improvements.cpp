@@ -39,6 +39,8 @@ int Improvements::BoughtCount(std::string_view boostType) const {
     return 0;
 }
 
+Boost* Improvements::Selection() const { return _boostCache.Get(); }
+
 void Improvements::OnOpenButtonClick() {
     panel->SetActive(true);
     cv::Time::SetTimeScale(0.0f);

@@ -68,7 +68,7 @@ public:
     bool EnoughResources() const;
 
     /// The selected improvement, or nullptr.
-    Boost* Selection() const { return _boostCache.Get(); }
+    Boost* Selection() const;
 
 private:
     using Chain = std::vector<cv::Ref<Boost>> Improvements::*;
