@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boost.h"
+#include "BoostSelectionFrame.h"
 #include "FadeAnimation.h"
 #include "Improvements.h"
 #include "Localization/LocalizationManager.h"
@@ -18,6 +19,7 @@
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
+#include "ui/Outline.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
 
@@ -78,9 +80,11 @@ constexpr Color Ink = Color::Hex(0xfff4dc);
 constexpr Color Muted = Color::Hex(0xc9b59a);
 constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.72f);
+constexpr Color Rim = Color::Hex(0x1b100d, 0.9f);  // behind light words on the orange buttons
+constexpr Vec2 RimOffset{2.0f, -2.0f};
 constexpr float PanelBorder = 40.0f;
 constexpr float ButtonBorder = 44.0f;
-constexpr float BoughtBorder = 52.0f;  // keeps the frame's check mark whole in its corner
+constexpr float FrameBorder = 52.0f;  // keeps the bought frame's check mark whole in its corner
 constexpr float LineHeight = 1.5f;     // of a one-line box, in ems: the CJK faces run tall
 constexpr float FadeStep = 0.1f;       // a frame-counted fade: game time stands still while open
 }  // namespace look
@@ -109,11 +113,12 @@ constexpr float LevelTextSize = 34.0f;
 constexpr float LevelTop = 8.0f;
 // The price: the amount and the resource's icon for every cost above 0, side by side.
 constexpr float PriceBottom = 10.0f;
-constexpr float PriceTextSize = 30.0f;
-constexpr Vec2 PriceAmountSize{38.0f, 44.0f};
-constexpr Vec2 PriceIconSize{32.0f, 32.0f};
-constexpr float PriceItemGap = 4.0f;  // between the amount and its icon
-constexpr float PriceGap = 8.0f;      // between two resources
+// Three resources with two-digit amounts fill 204 of the button's 224.
+constexpr float PriceTextSize = 28.0f;
+constexpr Vec2 PriceAmountSize{34.0f, 44.0f};
+constexpr Vec2 PriceIconSize{28.0f, 28.0f};
+constexpr float PriceItemGap = 2.0f;  // between the amount and its icon
+constexpr float PriceGap = 6.0f;      // between two resources
 // The description and the two controls, in a column at the right.
 constexpr float ColumnLeft = 1340.0f;
 constexpr float ColumnWidth = 452.0f;
@@ -159,12 +164,13 @@ cv::Image& Sliced(SceneObject& o, const char* picture, float border) {
     return image;
 }
 
-/// A text that pointers pass through.
-cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold, bool wrap = false) {
+/// A text that pointers pass through; a wrapping one runs from the top of its box unless `middle`.
+cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold, bool wrap = false,
+                bool middle = false) {
     auto& text = o.AddComponent<cv::Text>();
     text.SetFontSize(size);
     text.SetColor(color);
-    text.SetAlignment(align, wrap ? cv::VerticalAlign::Top : cv::VerticalAlign::Middle);
+    text.SetAlignment(align, wrap && !middle ? cv::VerticalAlign::Top : cv::VerticalAlign::Middle);
     text.SetWrap(wrap);
     text.SetRaycastTarget(false);
     if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
@@ -172,10 +178,28 @@ cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign ali
 }
 
 cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color, cv::HorizontalAlign align, bool bold,
-                         bool wrap = false) {
-    cv::Text& text = Words(o, size, color, align, bold, wrap);
+                         bool wrap = false, bool middle = false) {
+    cv::Text& text = Words(o, size, color, align, bold, wrap, middle);
     o.AddComponent<Localization::LocalizedText>().key = key;
     return text;
+}
+
+/// A dark rim, so light words read on the bright buttons.
+void Rimmed(SceneObject& o) {
+    auto& rim = o.AddComponent<cv::Outline>();
+    rim.SetEffectColor(look::Rim);
+    rim.SetEffectDistance(look::RimOffset);
+}
+
+/// A frame over the whole of its parent, hidden.
+SceneObject& Frame(cv::Engine& engine, const char* name, SceneObject& parent, const char* picture) {
+    SceneObject& o = engine.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<cv::RectLayout>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    Sliced(o, picture, look::FrameBorder).SetRaycastTarget(false);
+    o.SetActive(false);
+    return o;
 }
 
 /// A wide button: an icon at its left and a localized label beside it.
@@ -211,6 +235,7 @@ void PriceRow(cv::Engine& engine, SceneObject& button, const Price& price) {
         const std::string amountName = std::string(ResourceNames[kind]) + "Price";
         SceneObject& amount = Anchored(engine, amountName.c_str(), row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceAmountSize);
         Words(amount, layout::PriceTextSize, look::Ink, cv::HorizontalAlign::Right, true).SetText(std::to_string(costs[kind]));
+        Rimmed(amount);
         left += layout::PriceAmountSize.x + layout::PriceItemGap;
         Picture(Anchored(engine, "Icon", row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceIconSize), ResourceIcons[kind])
             .SetRaycastTarget(false);
@@ -228,15 +253,12 @@ Boost& BoostButton(cv::Engine& engine, SceneObject& window, const Chain& chain, 
     auto& button = o.AddComponent<cv::Button>();
     SceneObject& level = Anchored(engine, "Level", o, {0.5f, 1.0f}, {0.0f, -layout::LevelTop},
                                   {layout::ButtonSize.x, layout::LevelTextSize * look::LineHeight});
-    Words(level, layout::LevelTextSize, look::Ember, cv::HorizontalAlign::Center, true)
+    Words(level, layout::LevelTextSize, look::Ink, cv::HorizontalAlign::Center, true)
         .SetText(Levels[std::min(id, Levels.size() - 1)]);
+    Rimmed(level);
     PriceRow(engine, o, price);
-    SceneObject& bought = engine.CreateObject("Bought", &o);
-    auto& rect = bought.AddComponent<cv::RectLayout>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    Sliced(bought, "sprites/ui/bought_frame.svg", look::BoughtBorder).SetRaycastTarget(false);
-    bought.SetActive(false);
+    SceneObject& selected = Frame(engine, "Selected", o, "sprites/ui/selection_frame.svg");
+    SceneObject& bought = Frame(engine, "Bought", o, "sprites/ui/bought_frame.svg");
 
     auto& boost = o.AddComponent<Boost>();
     boost.boostType = chain.type;
@@ -247,6 +269,9 @@ Boost& BoostButton(cv::Engine& engine, SceneObject& window, const Chain& chain, 
     boost.raspberylCost = price.raspberyl;
     boost.sapphireCost = price.sapphire;
     button.OnClick().Add(&boost, &Boost::Select);
+    auto& mark = o.AddComponent<BoostSelectionFrame>();
+    mark.boost = &boost;
+    mark.frame = &selected;
     return boost;
 }
 
@@ -260,7 +285,8 @@ void ChainRow(cv::Engine& engine, SceneObject& window, Improvements& shop, const
             chain.icon)
         .SetRaycastTarget(false);
     SceneObject& name = Anchored(engine, chain.rowKey, window, {0.0f, 1.0f}, {layout::RowNameLeft, -top}, layout::RowNameSize);
-    LocalizedWords(name, chain.rowKey, layout::RowNameTextSize, look::Ink, cv::HorizontalAlign::Left, true);
+    // Two lines where a language's name runs long.
+    LocalizedWords(name, chain.rowKey, layout::RowNameTextSize, look::Ink, cv::HorizontalAlign::Left, true, true, true);
     std::vector<cv::Ref<Boost>>& boosts = shop.*chain.boosts;
     boosts.clear();
     for (std::size_t id = 0; id < length; ++id)

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "Boost.h"
+#include "BoostSelectionFrame.h"
 #include "Camera/CameraShake.h"
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
@@ -30,6 +33,7 @@
 #include "render/SpriteRenderer.h"
 #include "render/Window.h"
 #include "scenes/LanguageService.h"
+#include "scenes/ShelterScenery.h"
 #include "scenes/ShopInterface.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
@@ -37,7 +41,9 @@
 #include "ui/Image.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
+#include "ui/FakeRenderer.h"
 #include "ui/Text.h"
+#include "ui/UiTree.h"
 
 namespace {
 
@@ -114,6 +120,7 @@ protected:
     Boost& BoostOf(const char* name) { return *Named(name).GetComponent<Boost>(); }
     bool Shown(const char* name) { return Named(name).ActiveInHierarchy(); }
     bool Bought(const char* name) { return Named(name).GetComponent<Boost>()->outline->ActiveInHierarchy(); }
+    bool Framed(const char* name) { return Named(name).GetComponent<BoostSelectionFrame>()->frame->ActiveInHierarchy(); }
     bool Pressable(const char* name) { return Named(name).GetComponent<cv::Button>()->IsInteractable(); }
     std::string TextOf(const cv::Ref<cv::Text>& text) { return text->GetText(); }
     std::string Description() { return TextOf(Shop().description); }
@@ -330,6 +337,10 @@ TEST_F(ShopTest, SelectingAnotherStepShowsOnlyItsPriceAndZeroCostsAreNotPreviewe
     EXPECT_EQ(TextOf(Wallet().raspberylCountText), "20");
     EXPECT_EQ(TextOf(Wallet().sapphireCountText), "20");
     EXPECT_EQ(Description(), BoostOf("SpeedBoost1").description);
+    EXPECT_TRUE(Framed("SpeedBoost1"));
+    EXPECT_FALSE(Framed("ShelterHpBoost1")) << "only the selection wears the frame";
+    Tap("ShopAcceptButton");
+    EXPECT_FALSE(Framed("SpeedBoost1")) << "a purchase ends the selection";
 }
 
 TEST_F(ShopTest, ClosingRemovesThePreviewRestoresTheDescriptionAndDropsTheSelection) {
@@ -369,5 +380,170 @@ TEST_F(ShopTest, RaisingTheShelterMaximumDoesNotHealItButLaterRepairsFillTheRais
     shelter->RepairShelter();
     EXPECT_EQ(shelter->Hp(), 120.0f);
 }
+
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// The shop drawn over the shelter by the real renderer on a headless 1280 x 720 screen. Set
+/// CV_SCREENSHOT_DIR to keep the picture.
+class ShopScreenshotTest : public ShopTest {
+protected:
+    ShopScreenshotTest() {
+        scenes::BuildShelterScenery(engine);
+        layers.AddLayer(Canvas());
+    }
+    ~ShopScreenshotTest() override { layers.RemoveLayer(Canvas()); }
+
+    std::vector<Rgb> Shot(const char* name) {
+        layers.DrawFrame();
+        const fs::path file = folder.Path() / name;
+        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
+            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        std::vector<Rgb> pixels;
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return pixels;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                pixels.push_back({p[0], p[1], p[2]});
+            }
+        SDL_FreeSurface(rgba);
+        return pixels;
+    }
+    /// Pixels of the object's rectangle that pass the test.
+    int Count(const std::vector<Rgb>& shot, const char* name, bool (*test)(Rgb)) {
+        const cv::RectF r = Named(name).GetComponent<cv::RectLayout>()->ScreenRect();
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+                if (test(shot.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Screen.x) + static_cast<std::size_t>(x))))
+                    ++n;
+        return n;
+    }
+
+    cv::test::TempFolder folder;
+    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
+    cv::RenderSystem layers{window->GetRenderer()};
+};
+
+// Speed I and Drill I bought, the shelter's first step selected with a sapphire short: its price
+// shows in red beside the gold and sapphire counts, the bought steps wear their green frames.
+TEST_F(ShopScreenshotTest, TheShopWithACostPreviewAt1280x720) {
+    if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
+    Fill(PriceOf("SpeedBoost1")[0] + PriceOf("DrillBoost1")[0] + 5, 3, 0);
+    Open();
+    Buy("SpeedBoost1");
+    Buy("DrillBoost1");
+    Tap("ShelterHpBoost1");
+    StepSeconds(0.5f);
+    const std::vector<Rgb> shot = Shot("shop_preview.png");
+    ASSERT_EQ(shot.size(), static_cast<std::size_t>(Screen.x * Screen.y));
+    auto red = [](Rgb p) { return p.r > 200 && p.g < 80 && p.b < 80; };
+    auto green = [](Rgb p) { return p.g > 200 && p.r < 170 && p.b < 160; };
+    EXPECT_GT(Count(shot, "Wallet", red), 100) << "the red price beside the counts";
+    EXPECT_GT(Count(shot, "SpeedBoost1", green), 200) << "the bought frame";
+    EXPECT_LT(Count(shot, "GunPowerBoost1", green), 20) << "no frame on what is not bought";
+}
+
+namespace layout_checks {
+
+/// Screen shapes of phones held sideways.
+class ShopLayoutTest : public ShopTest, public ::testing::WithParamInterface<Vec2> {};
+
+/// Every control of the shop, with the wallet whose counts show the preview.
+std::vector<std::string> Controls(const Improvements& shop) {
+    std::vector<std::string> names{"ShopAcceptButton", "ShopCloseButton"};
+    for (const auto* chain : {&shop.shelterHpBoosts, &shop.speedBoosts, &shop.drillBoosts, &shop.bulletPowerBoosts,
+                              &shop.gunRotateSpeedBoosts, &shop.gunReloadingSpeedBoosts})
+        for (const cv::Ref<Boost>& b : *chain) names.push_back(b->Owner().Name());
+    return names;
+}
+
+bool Overlap(const cv::RectF& a, const cv::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// On the screen, clear of one another and of the wallet, and each at least a fingertip wide and high.
+TEST_P(ShopLayoutTest, EveryControlIsOnScreenApartAndLargeEnoughForAFinger) {
+    Canvas().SetScreenSize(GetParam());
+    Open();
+    const float pixelsPerReference = GetParam().y / 1080.0f;
+    constexpr float Fingertip = 110.0f;  // reference pixels: 9 mm on a 6-inch phone
+    auto rectOf = [&](const std::string& name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); };
+    const std::vector<std::string> controls = Controls(Shop());
+    std::vector<std::string> all = controls;
+    for (const char* other : {"ShopDescriptionPanel", "ShopTitle", "Wallet"}) all.emplace_back(other);
+    for (const std::string& a : all) {
+        const cv::RectF r = rectOf(a);
+        EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= GetParam().x && r.y + r.h <= GetParam().y) << a;
+        for (const std::string& b : all)
+            if (a < b) EXPECT_FALSE(Overlap(r, rectOf(b))) << a << " and " << b;
+    }
+    for (const std::string& c : controls) {
+        const cv::RectF r = rectOf(c);
+        EXPECT_GE(std::min(r.w, r.h) / pixelsPerReference, Fingertip - 0.5f) << c;
+    }
+    EXPECT_FALSE(Overlap(rectOf("ShopWindow"), rectOf("Wallet"))) << "the preview beside the counts stays in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ShopLayoutTest, ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.x)); });
+
+const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
+
+/// Its text as drawn now, against its own rectangle (screen pixels).
+struct Drawn {
+    cv::RectF box;
+    cv::RectF text;
+};
+std::optional<Drawn> DrawnText(SceneObject& o) {
+    const std::optional<cv::UiNode> node = cv::UiTree::Locate(o);
+    cv::Text* text = o.GetComponent<cv::Text>();
+    if (!node || !text) return std::nullopt;
+    cv::test::FakeRenderer renderer;
+    renderer.size = Screen;
+    text->Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
+    if (renderer.quads.empty()) return std::nullopt;
+    return Drawn{node->rect, renderer.quads.back().Bounds()};
+}
+
+void ExpectInside(SceneObject& o, const char* language) {
+    constexpr float Slack = 1.0f;  // pixels of rounding
+    const std::optional<Drawn> drawn = DrawnText(o);
+    ASSERT_TRUE(drawn) << o.Name() << " in " << language;
+    const std::string where = o.Name() + " in " + language + ": \"" + o.GetComponent<cv::Text>()->GetText() + "\"";
+    EXPECT_GE(drawn->text.x, drawn->box.x - Slack) << where;
+    EXPECT_LE(drawn->text.x + drawn->text.w, drawn->box.x + drawn->box.w + Slack) << where;
+    EXPECT_GE(drawn->text.y, drawn->box.y - Slack) << where;
+    EXPECT_LE(drawn->text.y + drawn->text.h, drawn->box.y + drawn->box.h + Slack) << where;
+}
+
+// The title, the chains' names, the controls' labels and every description stay inside their boxes
+// at 1280 x 720 in the seven languages.
+TEST_F(ShopTest, EveryTextFitsItsBoxInEveryLanguage) {
+    if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
+    Open();
+    const char* const labels[] = {"ShopTitle",      "ShopAcceptButtonLabel", "ShopCloseButtonLabel", "ShopRowShelter",
+                                  "ShopRowSpeed",   "ShopRowDrill",          "ShopRowGunPower",      "ShopRowGunRotate",
+                                  "ShopRowGunReload"};
+    const std::vector<std::string> firsts{"ShelterHpBoost1", "SpeedBoost1",     "DrillBoost1",
+                                          "GunPowerBoost1",  "GunRotateBoost1", "GunReloadBoost1"};
+    for (const char* language : Languages) {
+        LocalizationManager::Instance->LoadLocalizedText(language);
+        Step();
+        for (const char* label : labels) ExpectInside(Named(label), language);
+        for (const std::string& first : firsts) {
+            Tap(first.c_str());
+            ExpectInside(Named("ShopDescription"), language);
+        }
+    }
+}
+
+}  // namespace layout_checks
 
 }  // namespace
