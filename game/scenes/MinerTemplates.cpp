@@ -17,6 +17,7 @@
 #include "PlayerMovement.h"
 #include "Resource.h"
 #include "ResourcesManager.h"
+#include "UiBuilders.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
 #include "core/Engine.h"
 #include "physics/BoxCollider2D.h"
@@ -138,8 +139,6 @@ constexpr Vec2 JoystickSize{320.0f, 320.0f};
 constexpr Vec2 JoystickAt{260.0f, 260.0f};  // from the lower-left corner
 constexpr Vec2 HandleSize{144.0f, 144.0f};
 constexpr float HandleRange = 0.6f;
-constexpr Vec2 RoundButton{160.0f, 160.0f};
-constexpr Vec2 IconSize{64.0f, 64.0f};
 constexpr Vec2 ShopButtonAt{-420.0f, 200.0f};  // from the lower-right corner
 constexpr Vec2 BattleButtonAt{-200.0f, 200.0f};
 constexpr Vec2 LeaveBattleAt{-200.0f, -140.0f};  // from the upper-right corner
@@ -350,31 +349,6 @@ void BuildConverter(cv::Engine& engine) {
 }
 
 // --- user interface helpers -------------------------------------------------------------------------
-
-SceneObject& UiNode(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors(anchor, anchor);
-    layout.SetAnchoredPosition(position);
-    layout.SetSizeDelta(size);
-    return o;
-}
-
-cv::Image& Picture(SceneObject& o, const char* picture) {
-    auto& image = o.AddComponent<cv::Image>();
-    image.SetPicture(picture);
-    return image;
-}
-
-/// A round button with an icon on top.
-cv::Button& RoundButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at,
-                        const char* icon) {
-    SceneObject& o = UiNode(engine, name, parent, anchor, at, ui::RoundButton);
-    Picture(o, "sprites/ui/button_round.svg");
-    auto& button = o.AddComponent<cv::Button>();
-    Picture(UiNode(engine, "Icon", o, {0.5f, 0.5f}, {}, ui::IconSize), icon).SetRaycastTarget(false);
-    return button;
-}
 
 cv::Joystick& BuildJoystick(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& base = UiNode(engine, "Joystick", canvas, {0.0f, 0.0f}, ui::JoystickAt, ui::JoystickSize);

@@ -1,0 +1,461 @@
+#include "DefenceScene.h"
+
+#include <string>
+
+#include "EnemySystem/Wave.h"
+#include "FadeAnimation.h"
+#include "GameRestart.h"
+#include "GunSystem/BulletCountSystem.h"
+#include "GunSystem/Gun.h"
+#include "Localization/LocalizedText.h"
+#include "Shelter.h"
+#include "System/LongPressEventTrigger.h"
+#include "UiBuilders.h"
+#include "UpgradesSystem.h"
+#include "core/Engine.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Outline.h"
+#include "ui/RectLayout.h"
+#include "ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+using cv::Color;
+using cv::SceneObject;
+using cv::Vec2;
+
+// Reference pixels of the 1920 x 1080 canvas, y up. Corners and edges anchor each group, so a wider
+// phone spreads them apart and the middle of the view, where the shelter and its turret are, stays
+// free. Text sizes are em heights; at 1280 x 720 they come out at two thirds.
+
+// --- the look -------------------------------------------------------------------------------------
+namespace look {
+constexpr Color Ink = Color::Hex(0xfff4dc);
+constexpr Color Muted = Color::Hex(0xc9b59a);
+constexpr Color Ember = Color::Hex(0xffc94a);
+constexpr Color Alarm = Color::Hex(0xff5a3a);
+constexpr Color Shadow = Color::Hex(0x1b100d, 0.9f);  // outline of texts drawn over the world
+constexpr Vec2 ShadowOffset{3.0f, -3.0f};
+constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
+constexpr float ButtonBorder = 44.0f;  // and of text buttons
+constexpr Vec2 IconSize{64.0f, 64.0f};
+constexpr float LineHeight = 1.5f;  // of a box for one line, in ems: the CJK faces run tall
+constexpr float ButtonIconLeft = 28.0f;  // the icon of a text button, from its left edge
+constexpr float ButtonTextLeft = 106.0f;  // and its texts
+constexpr float ButtonTextRight = 24.0f;
+// The bar frame's fill sits 12 px inside its 512 x 64 picture.
+constexpr float BarAspect = 512.0f / 64.0f;
+constexpr float BarInsetX = 12.0f / 512.0f;
+constexpr float BarInsetY = 12.0f / 64.0f;
+}  // namespace look
+
+// --- the day: counter, timer bar and alert at the top, the boss bar at the bottom ---------------------
+namespace day {
+constexpr Vec2 PanelAt{0.0f, -24.0f};  // from the top edge's middle
+constexpr Vec2 PanelSize{600.0f, 160.0f};
+constexpr float TitleTop = 16.0f;
+constexpr float TitleSize = 40.0f;
+constexpr float TitleGap = 10.0f;  // between the word and the number, either side of the middle
+constexpr float BarWidth = 536.0f;
+constexpr float BarBottom = 16.0f;
+constexpr Vec2 AlertAt{0.0f, -192.0f};
+constexpr Vec2 AlertSize{700.0f, 70.0f};  // narrow enough to pass the hit points at the left
+constexpr float AlertTextSize = 46.0f;
+constexpr Vec2 BossAt{0.0f, 28.0f};  // from the bottom edge's middle, between the turret's controls
+constexpr Vec2 BossSize{700.0f, 140.0f};
+constexpr float BossLabelSize = 34.0f;
+constexpr float BossBarWidth = 640.0f;
+constexpr Vec2 ClearedAt{0.0f, -16.0f};  // from the middle, over the shelter, right of the refills
+constexpr Vec2 ClearedSize{880.0f, 116.0f};
+constexpr float ClearedTextSize = 76.0f;
+constexpr float ClearedFadeStep = 0.05f;
+constexpr float ClearedScaleStep = 0.04f;
+}  // namespace day
+
+// --- the shelter: hit points and repair under the wallet, the screen overlays, the game-over panel --
+namespace shelter {
+constexpr Vec2 StatusAt{40.0f, -166.0f};  // from the upper-left corner, under the wallet
+constexpr Vec2 StatusSize{560.0f, 186.0f};
+constexpr float RowTop = 14.0f;
+constexpr float LabelSize = 32.0f;
+constexpr float HpTextSize = 36.0f;
+constexpr float BarWidth = 512.0f;
+constexpr float BarTop = 70.0f;
+constexpr float HintBottom = 10.0f;  // the repair's price, under the bar
+constexpr float HintSize = 24.0f;
+constexpr float Padding = 28.0f;
+constexpr Vec2 RepairAt{346.0f, -366.0f};  // beside the magazine, under the price
+constexpr Vec2 RepairSize{400.0f, 120.0f};
+constexpr float RepairLabelSize = 36.0f;
+constexpr float OutlineFadeStep = 0.1f;  // a quick flash: about ten steps in and ten out
+constexpr Color GameOverShade = Color::Hex(0x07060a, 0.7f);
+constexpr Vec2 GameOverSize{1040.0f, 520.0f};
+constexpr float GameOverPadding = 56.0f;
+constexpr float GameOverTitleSize = 60.0f;
+constexpr float GameOverTextSize = 34.0f;
+constexpr float GameOverTextLines = 3.0f;
+constexpr Vec2 RestartAt{0.0f, 60.0f};  // from the window's bottom edge's middle
+constexpr Vec2 RestartSize{460.0f, 128.0f};
+constexpr float RestartTextSize = 40.0f;
+}  // namespace shelter
+
+// --- the magazine and its refills, under the hit points --------------------------------------------
+namespace magazine {
+constexpr Vec2 At{40.0f, -366.0f};  // from the upper-left corner
+constexpr Vec2 Size{290.0f, 120.0f};
+constexpr Vec2 IconAt{60.0f, 0.0f};
+constexpr float CountLeft = 104.0f;
+constexpr Vec2 CountSize{130.0f, 64.0f};
+constexpr float CountTextSize = 44.0f;  // the pulse leaves the count at 1.3 times this
+// Under the count, down the left edge: clear of the middle, where the wave-cleared message shows.
+constexpr Vec2 EmptyAt{40.0f, -496.0f};
+constexpr Vec2 EmptySize{440.0f, 52.0f};
+constexpr float EmptyTextSize = 34.0f;
+constexpr Vec2 GoldRefillAt{40.0f, -552.0f};
+constexpr Vec2 RaspberylRefillAt{40.0f, -660.0f};
+constexpr Vec2 RefillSize{460.0f, 96.0f};
+constexpr float RefillTextSize = 24.0f;
+}  // namespace magazine
+
+// --- the turret's controls: turning under the left thumb, fire under the right ------------------------
+namespace turret {
+constexpr Vec2 TurnSize{210.0f, 210.0f};
+constexpr Vec2 TurnLeftAt{175.0f, 195.0f};  // from the lower-left corner
+constexpr Vec2 TurnRightAt{415.0f, 195.0f};
+constexpr Vec2 FireSize{260.0f, 260.0f};
+constexpr Vec2 FireAt{-230.0f, 250.0f};  // from the lower-right corner
+constexpr Vec2 FireCaptionBox{320.0f, 56.0f};
+constexpr float FireCaptionSize = 36.0f;
+}  // namespace turret
+
+// --- the upgrade banner, on the right under the leave-battle button ---------------------------------
+namespace banner {
+constexpr Vec2 At{-40.0f, -272.0f};  // from the upper-right corner
+constexpr Vec2 Size{840.0f, 220.0f};
+constexpr Vec2 IconAt{90.0f, 0.0f};
+constexpr Vec2 IconSize{104.0f, 104.0f};
+constexpr float TextLeft = 172.0f;
+constexpr float Padding = 30.0f;
+constexpr float TitleSize = 38.0f;
+constexpr float DescriptionSize = 28.0f;
+constexpr float DescriptionLines = 3.0f;
+constexpr float FadeStep = 0.04f;
+}  // namespace banner
+
+// --- helpers ----------------------------------------------------------------------------------------
+
+/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
+SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
+    return o;
+}
+
+/// An object covering its whole parent.
+SceneObject& Covering(cv::Engine& engine, const char* name, SceneObject& parent) {
+    SceneObject& o = engine.CreateObject(name, &parent);
+    auto& layout = o.AddComponent<cv::RectLayout>();
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    return o;
+}
+
+cv::Image& Sliced(SceneObject& o, const char* picture, float border) {
+    cv::Image& image = Picture(o, picture);
+    image.SetType(cv::Image::Type::Sliced);
+    image.SetSliceBorder(border);
+    return image;
+}
+
+/// A picture that only decorates: pointers pass through it.
+void Decoration(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                const char* picture) {
+    Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
+}
+
+/// A one-line text that pointers pass through.
+cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align = cv::HorizontalAlign::Center,
+                bool bold = false) {
+    auto& text = o.AddComponent<cv::Text>();
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(align, cv::VerticalAlign::Middle);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
+    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
+    return text;
+}
+
+/// Words whose text is the key's in the current language, rewritten on every language switch.
+cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color,
+                         cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false) {
+    cv::Text& text = Words(o, size, color, align, bold);
+    o.AddComponent<Localization::LocalizedText>().key = key;
+    return text;
+}
+
+/// A dark rim, for texts that stand over the world rather than on a panel.
+void Rim(SceneObject& o) {
+    auto& rim = o.AddComponent<cv::Outline>();
+    rim.SetEffectColor(look::Shadow);
+    rim.SetEffectDistance(look::ShadowOffset);
+}
+
+/// A bar frame of the given width (its picture's proportions kept) with a horizontally filled
+/// picture inside; returns the fill.
+cv::Image& Bar(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, float width,
+               const char* fillPicture) {
+    SceneObject& frame = Anchored(engine, name, parent, anchor, at, {width, width / look::BarAspect});
+    Picture(frame, "sprites/ui/bar_frame.svg").SetRaycastTarget(false);
+    SceneObject& fill = engine.CreateObject("Fill", &frame);
+    auto& rect = fill.AddComponent<cv::RectLayout>();
+    rect.SetAnchors({look::BarInsetX, look::BarInsetY}, {1.0f - look::BarInsetX, 1.0f - look::BarInsetY});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    cv::Image& image = Picture(fill, fillPicture);
+    image.SetType(cv::Image::Type::Filled);
+    image.SetFillMethod(cv::Image::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+/// The button picture with an icon at its left; texts go right of ButtonTextLeft.
+cv::Button& IconButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                       const char* icon) {
+    SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
+    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
+    auto& button = o.AddComponent<cv::Button>();
+    Decoration(engine, "Icon", o, {0.0f, 0.5f}, {look::ButtonIconLeft + look::IconSize.x * 0.5f, 0.0f}, look::IconSize,
+               icon);
+    return button;
+}
+
+/// A text button: the icon and a localized label beside it.
+cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                       const char* icon, const char* key, float textSize) {
+    cv::Button& button = IconButton(engine, name, parent, anchor, at, size, icon);
+    const Vec2 box{size.x - look::ButtonTextLeft - look::ButtonTextRight, size.y};
+    const std::string labelName = std::string(name) + "Label";
+    SceneObject& label = Anchored(engine, labelName.c_str(), button.Owner(), {0.0f, 0.5f}, {look::ButtonTextLeft, 0.0f}, box);
+    LocalizedWords(label, key, textSize, look::Ink, cv::HorizontalAlign::Center, true);
+    Rim(label);
+    return button;
+}
+
+/// A round control that acts once on a tap and again and again while it is held.
+template <class T>
+cv::Button& HoldControl(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                        const char* icon, T* target, void (T::*action)()) {
+    cv::Button& button = RoundButton(engine, name, parent, anchor, at, icon, size);
+    button.OnClick().Add(target, action);
+    button.Owner().AddComponent<System::LongPressEventTrigger>().onLongPress.Add(target, action);
+    return button;
+}
+
+// --- the builders -----------------------------------------------------------------------------------
+
+void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) {
+    SceneObject& panel = Anchored(engine, "DayPanel", canvas, {0.5f, 1.0f}, day::PanelAt, day::PanelSize);
+    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    const float titleWidth = day::PanelSize.x * 0.5f - day::TitleGap;
+    SceneObject& word = Anchored(engine, "DayLabel", panel, {0.5f, 1.0f}, {}, {titleWidth, day::TitleSize * look::LineHeight});
+    word.GetComponent<cv::RectLayout>()->SetPivot({1.0f, 1.0f});
+    word.GetComponent<cv::RectLayout>()->SetAnchoredPosition({-day::TitleGap, -day::TitleTop});
+    LocalizedWords(word, "WaveDay", day::TitleSize, look::Ink, cv::HorizontalAlign::Right, true);
+    SceneObject& number = Anchored(engine, "DayCounter", panel, {0.5f, 1.0f}, {}, {titleWidth, day::TitleSize * look::LineHeight});
+    number.GetComponent<cv::RectLayout>()->SetPivot({0.0f, 1.0f});
+    number.GetComponent<cv::RectLayout>()->SetAnchoredPosition({day::TitleGap, -day::TitleTop});
+    wave.waveCounter = &Words(number, day::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
+    wave.indicator = &Bar(engine, "DayBar", panel, {0.5f, 0.0f}, {0.0f, day::BarBottom}, day::BarWidth,
+                          "sprites/ui/bar_day_fill.svg");
+
+    SceneObject& alert = Anchored(engine, "AttackAlert", canvas, {0.5f, 1.0f}, day::AlertAt, day::AlertSize);
+    LocalizedWords(alert, "WaveAlert", day::AlertTextSize, look::Alarm, cv::HorizontalAlign::Center, true);
+    Rim(alert);
+    alert.SetActive(false);
+    wave.alert = &alert;
+
+    SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 0.0f}, day::BossAt, day::BossSize);
+    Sliced(boss, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -10.0f},
+                                      {day::BossSize.x - 80.0f, day::BossLabelSize * look::LineHeight});
+    LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, look::Alarm, cv::HorizontalAlign::Center, true);
+    wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, 14.0f}, day::BossBarWidth,
+                          "sprites/ui/bar_boss_fill.svg");
+    boss.SetActive(false);
+    wave.bossHp = &boss;
+}
+
+void BuildWaveCleared(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) {
+    SceneObject& message = UiNode(engine, "WaveClearedMessage", canvas, {0.5f, 0.5f}, day::ClearedAt, day::ClearedSize);
+    LocalizedWords(message, "WaveCleared", day::ClearedTextSize, look::Ember, cv::HorizontalAlign::Center, true);
+    Rim(message);
+    auto& fade = message.AddComponent<FadeAnimation>();
+    fade.fadingStep = day::ClearedFadeStep;
+    fade.isWithScale = true;
+    fade.scaleStep = day::ClearedScaleStep;
+    fade.elementTransform = &message;
+    message.SetActive(false);
+    wave.waveCleared = &fade;
+}
+
+/// The hit-point bar with its number and the repair button; the shelter's zone shows and hides it.
+SceneObject& BuildShelterStatus(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
+    SceneObject& root = Covering(engine, "ShelterStatus", canvas);
+
+    SceneObject& panel = Anchored(engine, "ShelterHp", root, {0.0f, 1.0f}, shelter::StatusAt, shelter::StatusSize);
+    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    const Vec2 row{shelter::StatusSize.x * 0.5f - shelter::Padding, shelter::HpTextSize * look::LineHeight};
+    SceneObject& label = Anchored(engine, "ShelterLabel", panel, {0.0f, 1.0f}, {shelter::Padding, -shelter::RowTop}, row);
+    LocalizedWords(label, "HudShelter", shelter::LabelSize, look::Muted, cv::HorizontalAlign::Left, true);
+    SceneObject& number = Anchored(engine, "ShelterHpText", panel, {1.0f, 1.0f}, {-shelter::Padding, -shelter::RowTop}, row);
+    shelter.hpText = &Words(number, shelter::HpTextSize, look::Ink, cv::HorizontalAlign::Right, true);
+    shelter.hpBar = &Bar(engine, "ShelterHpBar", panel, {0.5f, 1.0f}, {0.0f, -shelter::BarTop}, shelter::BarWidth,
+                         "sprites/ui/bar_hp_fill.svg");
+    SceneObject& hint = Anchored(engine, "RepairHint", panel, {0.0f, 0.0f}, {shelter::Padding, shelter::HintBottom},
+                                 {shelter::StatusSize.x - 2.0f * shelter::Padding, shelter::HintSize * look::LineHeight});
+    LocalizedWords(hint, "HudRepairHint", shelter::HintSize, look::Muted, cv::HorizontalAlign::Left);
+
+    cv::Button& repair = TextButton(engine, "RepairButton", root, {0.0f, 1.0f}, shelter::RepairAt, shelter::RepairSize,
+                                    "sprites/ui/icons/repair.svg", "HudRepair", shelter::RepairLabelSize);
+    repair.OnClick().Add(&shelter, &Shelter::RepairShelter);
+    return root;
+}
+
+/// The count with its pulse, and the two refills shown while it is empty; the shelter's zone shows
+/// and hides it.
+SceneObject& BuildMagazine(cv::Engine& engine, SceneObject& canvas, GunSystem::BulletCountSystem& magazine) {
+    SceneObject& root = Covering(engine, "Magazine", canvas);
+
+    SceneObject& panel = Anchored(engine, "MagazinePanel", root, {0.0f, 1.0f}, magazine::At, magazine::Size);
+    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Decoration(engine, "AmmoIcon", panel, {0.0f, 0.5f}, magazine::IconAt, look::IconSize, "sprites/ui/icons/ammo.svg");
+    // Pivot on the left: the pulse swells the count away from its icon.
+    SceneObject& count = Anchored(engine, "BulletCountText", panel, {0.0f, 0.5f}, {magazine::CountLeft, 0.0f}, magazine::CountSize);
+    magazine.bulletCountText = &Words(count, magazine::CountTextSize, look::Ink, cv::HorizontalAlign::Left, true);
+
+    cv::Button& gold = TextButton(engine, "GoldRefillButton", root, {0.0f, 1.0f}, magazine::GoldRefillAt,
+                                  magazine::RefillSize, "sprites/ui/icons/gold.svg", "AmmoRefillGold",
+                                  magazine::RefillTextSize);
+    gold.OnClick().Add(&magazine, &GunSystem::BulletCountSystem::RefreshBulletCountGold);
+    cv::Button& raspberyl = TextButton(engine, "RaspberylRefillButton", root, {0.0f, 1.0f}, magazine::RaspberylRefillAt,
+                                       magazine::RefillSize, "sprites/ui/icons/raspberyl.svg", "AmmoRefillRaspberyl",
+                                       magazine::RefillTextSize);
+    raspberyl.OnClick().Add(&magazine, &GunSystem::BulletCountSystem::RefreshBulletCountRaspberyl);
+    // Rides on the gold button, so it comes and goes with the refills.
+    SceneObject& empty = Anchored(engine, "AmmoEmpty", gold.Owner(), {0.0f, 1.0f}, {}, magazine::EmptySize);
+    empty.GetComponent<cv::RectLayout>()->SetAnchoredPosition(magazine::EmptyAt - magazine::GoldRefillAt);
+    LocalizedWords(empty, "AmmoEmpty", magazine::EmptyTextSize, look::Alarm, cv::HorizontalAlign::Left, true);
+    Rim(empty);
+    gold.Owner().SetActive(false);
+    raspberyl.Owner().SetActive(false);
+    magazine.goldRefreshButton = &gold.Owner();
+    magazine.raspberylRefreshButton = &raspberyl.Owner();
+    return root;
+}
+
+void BuildTurretControls(cv::Engine& engine, SceneObject& canvas, GunSystem::Gun& gun) {
+    // No picture of its own: between the controls, pointers reach what lies below.
+    SceneObject& root = Covering(engine, "GunControls", canvas);
+    HoldControl(engine, "TurnLeftButton", root, {0.0f, 0.0f}, turret::TurnLeftAt, turret::TurnSize,
+                "sprites/ui/icons/arrow_left.svg", &gun, &GunSystem::Gun::MoveLeft);
+    HoldControl(engine, "TurnRightButton", root, {0.0f, 0.0f}, turret::TurnRightAt, turret::TurnSize,
+                "sprites/ui/icons/arrow_right.svg", &gun, &GunSystem::Gun::MoveRight);
+    // Holding fire shoots as fast as the gun reloads.
+    cv::Button& fire = HoldControl(engine, "FireButton", root, {1.0f, 0.0f}, turret::FireAt, turret::FireSize,
+                                   "sprites/ui/icons/fire.svg", &gun, &GunSystem::Gun::Shoot);
+    SceneObject& caption = Anchored(engine, "FireLabel", fire.Owner(), {0.5f, 0.0f}, {}, turret::FireCaptionBox);
+    caption.GetComponent<cv::RectLayout>()->SetPivot({0.5f, 1.0f});
+    LocalizedWords(caption, "GunFire", turret::FireCaptionSize, look::Ink, cv::HorizontalAlign::Center, true);
+    Rim(caption);
+    root.SetActive(false);  // battle mode shows them
+    gun.controlButtons = &root;
+}
+
+/// The outline flash and the broken glass: over the whole screen, never in the way of a touch.
+void BuildOverlays(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
+    SceneObject& outline = Covering(engine, "DamageOutline", canvas);
+    Picture(outline, "sprites/ui/damage_outline.svg").SetRaycastTarget(false);
+    auto& fade = outline.AddComponent<FadeAnimation>();
+    fade.fadingStep = shelter::OutlineFadeStep;
+    outline.SetActive(false);
+    shelter.damageOutline = &fade;
+
+    SceneObject& glass = Covering(engine, "BrokenGlass", canvas);
+    Picture(glass, "sprites/ui/broken_glass.svg").SetRaycastTarget(false);
+    glass.SetActive(false);
+    shelter.brokenGlass = &glass;
+}
+
+void BuildBanner(cv::Engine& engine, SceneObject& canvas, UpgradesSystem& upgrades) {
+    SceneObject& panel = Anchored(engine, "AchievementBanner", canvas, {1.0f, 1.0f}, banner::At, banner::Size);
+    auto& group = panel.AddComponent<cv::CanvasGroup>();
+    group.SetBlocksRaycasts(false);  // news, not a control: touches go through
+    Sliced(panel, "sprites/ui/panel.svg", look::PanelBorder);
+    Decoration(engine, "TrophyIcon", panel, {0.0f, 0.5f}, banner::IconAt, banner::IconSize, "sprites/ui/icons/trophy.svg");
+    const float textWidth = banner::Size.x - banner::TextLeft - banner::Padding;
+    SceneObject& title = Anchored(engine, "AchievementTitle", panel, {0.0f, 1.0f}, {banner::TextLeft, -banner::Padding},
+                                  {textWidth, banner::TitleSize * look::LineHeight});
+    LocalizedWords(title, "AchievementBannerTitle", banner::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
+    SceneObject& description = Anchored(engine, "AchievementDescription", panel, {0.0f, 0.0f},
+                                        {banner::TextLeft, banner::Padding - 6.0f},
+                                        {textWidth, banner::DescriptionSize * banner::DescriptionLines * look::LineHeight});
+    cv::Text& text = Words(description, banner::DescriptionSize, look::Ink, cv::HorizontalAlign::Left);
+    text.SetWrap(true);
+    text.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
+    auto& fade = panel.AddComponent<FadeAnimation>();
+    fade.fadingStep = banner::FadeStep;
+    panel.SetActive(false);
+    upgrades.achievementPanel = &panel;
+    upgrades.descriptionLabel = &text;
+}
+
+void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
+    // The shade takes every touch: only the restart is left to press.
+    SceneObject& shade = Covering(engine, "GameOverPanel", canvas);
+    Picture(shade, "").SetColor(shelter::GameOverShade);
+    SceneObject& window = UiNode(engine, "GameOverWindow", shade, {0.5f, 0.5f}, {}, shelter::GameOverSize);
+    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
+    const float width = shelter::GameOverSize.x - 2.0f * shelter::GameOverPadding;
+    SceneObject& title = Anchored(engine, "GameOverTitle", window, {0.5f, 1.0f}, {0.0f, -shelter::GameOverPadding},
+                                  {width, shelter::GameOverTitleSize * look::LineHeight});
+    LocalizedWords(title, "GameOverTitle", shelter::GameOverTitleSize, look::Ember, cv::HorizontalAlign::Center, true);
+    SceneObject& body = Anchored(engine, "GameOverText", window, {0.5f, 1.0f},
+                                 {0.0f, -shelter::GameOverPadding - shelter::GameOverTitleSize * look::LineHeight - 24.0f},
+                                 {width, shelter::GameOverTextSize * shelter::GameOverTextLines * look::LineHeight});
+    cv::Text& text = LocalizedWords(body, "GameOverText", shelter::GameOverTextSize, look::Ink);
+    text.SetWrap(true);
+    text.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);
+    cv::Button& restart = TextButton(engine, "GameOverRestartButton", window, {0.5f, 0.0f}, shelter::RestartAt,
+                                     shelter::RestartSize, "sprites/ui/icons/restart.svg", "GameOverRestart",
+                                     shelter::RestartTextSize);
+    auto& restarter = restart.Owner().AddComponent<GameRestart>();
+    restart.OnClick().Add(&restarter, &GameRestart::Restart);
+    shade.SetActive(false);
+    shelter.gameOverPanel = &shade;
+}
+
+}  // namespace
+
+DefenceDisplays BuildDefenceInterface(cv::Engine& engine, SceneObject& canvas, const DefenceWorld& world) {
+    cv::BuildScope scope(engine);
+    // Later siblings draw over earlier ones: the status first, the overlays over it, the messages
+    // over those, the game-over panel over everything.
+    BuildDay(engine, canvas, *world.wave);
+    SceneObject& hpBar = BuildShelterStatus(engine, canvas, *world.shelter);
+    SceneObject& bulletCount = BuildMagazine(engine, canvas, *world.magazine);
+    BuildTurretControls(engine, canvas, *world.gun);
+    BuildOverlays(engine, canvas, *world.shelter);
+    BuildWaveCleared(engine, canvas, *world.wave);
+    BuildBanner(engine, canvas, *world.upgrades);
+    BuildGameOver(engine, canvas, *world.shelter);
+    // As the wallet: the miner starts inside the shelter, whose zone shows them on its first contact.
+    hpBar.SetActive(false);
+    bulletCount.SetActive(false);
+    return {&hpBar, &bulletCount};
+}
+
+}  // namespace scenes
