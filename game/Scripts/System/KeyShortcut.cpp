@@ -1,0 +1,23 @@
+#include "KeyShortcut.h"
+
+#include "core/SceneObject.h"
+#include "ui/Button.h"
+#include "ui/KeyboardState.h"
+
+namespace System {
+
+void KeyShortcut::Update() {
+    const bool down = cv::KeyboardState::IsDown(key);
+    const bool pressed = down && !_wasDown;
+    _wasDown = down;
+    if (!pressed) return;
+    for (const cv::Ref<cv::Button>& candidate : buttons) {
+        cv::Button* button = candidate.Get();
+        if (button && button->Owner().ActiveInHierarchy() && button->IsInteractable()) {
+            button->Press();
+            return;
+        }
+    }
+}
+
+}  // namespace System

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Behaviour.h"
+#include "core/Ref.h"
+
+namespace cv {
+class Button;
+}
+
+namespace System {
+
+/// Presses a button when a key goes down: the first of its list that is shown and can be pressed, so
+/// one key can mean "close what is open, else open the pause".
+class KeyShortcut final : public cv::Behaviour {
+public:
+    /// The key's SDL name ("Escape", "Return"; any letter case) (designer).
+    std::string key;
+    /// Candidates in order of precedence (designer).
+    std::vector<cv::Ref<cv::Button>> buttons;
+
+    /// Every frame: on the frame the key goes down, presses the first candidate that takes it.
+    void Update() override;
+
+private:
+    bool _wasDown = false;
+};
+
+}  // namespace System
