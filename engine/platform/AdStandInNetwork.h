@@ -47,6 +47,9 @@ public:
     /// Blocks until every answer asked for so far has been given (tests; never sleeps longer than the
     /// delays in the settings).
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
+    /// While held, no answer is given except during WaitUntilIdle (tests choose the frame an answer
+    /// arrives in).
+    void SetAnswersHeld(bool held) { worker_.SetHeld(held); }
     /// The thread that gives the answers and raises the ads' events.
     std::thread::id CallbackThread() const { return worker_.Id(); }
     /// Unit identifiers of the requests, in order (any thread).

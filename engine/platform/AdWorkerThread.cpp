@@ -19,7 +19,18 @@ void AdWorkerThread::Post(std::chrono::milliseconds delay, std::function<void()>
 
 void AdWorkerThread::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
+    ++waiters_;
+    wake_.notify_one();
     idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !running_); });
+    --waiters_;
+}
+
+void AdWorkerThread::SetHeld(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
 }
 
 void AdWorkerThread::Stop() {
@@ -40,6 +51,10 @@ void AdWorkerThread::Run() {
         if (jobs_.empty()) {
             idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            continue;
+        }
+        if (held_ && waiters_ == 0) {
+            wake_.wait(lock, [this] { return stopping_ || !held_ || waiters_ > 0; });
             continue;
         }
         auto next = std::min_element(jobs_.begin(), jobs_.end(),

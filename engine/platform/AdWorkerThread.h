@@ -22,8 +22,11 @@ public:
 
     /// From any thread; dropped once stopped.
     void Post(std::chrono::milliseconds delay, std::function<void()> job);
-    /// Blocks until no job is waiting or running (jobs posted by a running job included).
+    /// Blocks until no job is waiting or running (jobs posted by a running job included); jobs run
+    /// meanwhile even while held.
     void WaitUntilIdle();
+    /// While held, due jobs wait (tests choose the frame an answer arrives in).
+    void SetHeld(bool held);
     /// Ends the thread; jobs not yet run are dropped. Idempotent.
     void Stop();
     std::thread::id Id() const { return thread_.get_id(); }
@@ -42,6 +45,8 @@ private:
     std::vector<Job> jobs_;
     bool running_ = false;  // a job is being run
     bool stopping_ = false;
+    bool held_ = false;
+    int waiters_ = 0;  // WaitUntilIdle calls in progress, which lift the hold
     std::thread thread_;
 };
 

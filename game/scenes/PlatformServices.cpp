@@ -33,9 +33,10 @@ constexpr bool UseTestUnit = false;
 namespace look {
 constexpr int CanvasOrder = 1000;  // over every other interface
 constexpr cv::Color Backdrop = cv::Color::Hex(0x07080d, 0.94f);
-constexpr cv::Vec2 ArtSize{1440.0f, 810.0f};
-constexpr cv::Vec2 LogoSize{760.0f, 190.0f};
-constexpr cv::Vec2 LogoAt{0.0f, -180.0f};  // from the top of the screen
+constexpr cv::Vec2 ArtSize{1280.0f, 720.0f};
+constexpr cv::Vec2 ArtAt{0.0f, -60.0f};  // from the centre, below the logo
+constexpr cv::Vec2 LogoSize{700.0f, 175.0f};
+constexpr cv::Vec2 LogoAt{0.0f, -120.0f};  // from the top of the screen
 constexpr cv::Vec2 CloseAt{-110.0f, -110.0f};  // from the top-right corner
 }  // namespace look
 
@@ -68,7 +69,9 @@ std::shared_ptr<cv::NotificationStandIn> Notifications() {
 
 cv::SceneObject& FullScreen(cv::Engine& engine, const char* name, cv::SceneObject& parent) {
     cv::SceneObject& o = engine.CreateObject(name, &parent);
-    o.AddComponent<cv::RectLayout>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& layout = o.AddComponent<cv::RectLayout>();
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
     return o;
 }
 
@@ -79,7 +82,7 @@ void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::share
     cv::SceneObject& screen = FullScreen(engine, "HouseAdScreen", canvas);
     // The backdrop takes every pointer, so nothing under the ad can be pressed.
     screen.AddComponent<cv::Image>().SetColor(look::Backdrop);
-    Picture(UiNode(engine, "HouseAdArt", screen, {0.5f, 0.5f}, {}, look::ArtSize), "sprites/ui/house_ad.svg")
+    Picture(UiNode(engine, "HouseAdArt", screen, {0.5f, 0.5f}, look::ArtAt, look::ArtSize), "sprites/ui/house_ad.svg")
         .SetKeepProportions(true);
     Picture(UiNode(engine, "HouseAdLogo", screen, {0.5f, 1.0f}, look::LogoAt, look::LogoSize), "sprites/ui/logo.svg")
         .SetRaycastTarget(false);
@@ -95,9 +98,11 @@ void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::share
 
 }  // namespace
 
-void BuildPlatformServices(cv::Engine& engine) {
+void BuildPlatformServices(cv::Engine& engine) { BuildPlatformServices(engine, {AdNetwork(), Notifications()}); }
+
+void BuildPlatformServices(cv::Engine& engine, const PlatformServiceSet& services) {
     cv::BuildScope scope(engine);
-    const std::shared_ptr<cv::AdStandInNetwork> network = AdNetwork();
+    const std::shared_ptr<cv::AdStandInNetwork>& network = services.ads;
 
     cv::SceneObject& service = engine.CreateObject("AdService");
     service.AddComponent<AdInitialize>().network = network;
@@ -109,7 +114,8 @@ void BuildPlatformServices(cv::Engine& engine) {
     interAd.network = network;
     BuildHouseAd(engine, service, network);
 
-    engine.CreateObject("Notification").AddComponent<AndroidIntegrationTools::Notification>().service = Notifications();
+    engine.CreateObject("Notification").AddComponent<AndroidIntegrationTools::Notification>().service =
+        services.notifications;
 }
 
 int AdsShown() { return InterAd::Instance ? InterAd::Instance->AdsShown() : 0; }

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 
 namespace cv {
+class AdStandInNetwork;
 class Engine;
-}
+class NotificationStandIn;
+}  // namespace cv
 
 namespace scenes {
 
@@ -12,7 +15,16 @@ namespace scenes {
 /// scene's builder.
 void BuildPlatformServices(cv::Engine& engine);
 
-/// For the run report: ads put on the screen and reminders scheduled in this run.
+/// The desktop's ad network and local notifications that the scenes' services talk to.
+struct PlatformServiceSet {
+    std::shared_ptr<cv::AdStandInNetwork> ads;
+    std::shared_ptr<cv::NotificationStandIn> notifications;
+};
+/// The same over the given services (tests bring their own).
+void BuildPlatformServices(cv::Engine& engine, const PlatformServiceSet& services);
+
+/// For the run report: ads put on the screen and reminders scheduled in this run (through the services
+/// of the one-argument builder).
 int AdsShown();
 int RemindersScheduled();
 

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Localization/LocalizationManager.h"
+#include "ads/HouseAd.h"
+#include "ads/InterAd.h"
+#include "core/SceneObject.h"
+#include "platform/AdStandInNetwork.h"
+#include "platform/DataFolder.h"
+#include "platform/NotificationStandIn.h"
+#include "render/RenderSystem.h"
+#include "render/Window.h"
+#include "scenes/LanguageService.h"
+#include "scenes/PlatformServices.h"
+#include "support/GameTest.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/PointerRouter.h"
+#include "ui/RectLayout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cv::Vec2;
+
+constexpr Vec2 Screen{1280.0f, 720.0f};
+constexpr int64_t Finger = 3;
+constexpr const char* TestUnit = "cv-house-ads/interstitial-test";
+constexpr const char* ProductionUnit = "cv-house-ads/interstitial";
+
+/// The build's copy of the data folder once it has been made; else the source's.
+fs::path Data() {
+    const fs::path built = CV_TEST_DATA_DIR;
+    if (fs::is_directory(built / "Languages") && fs::is_directory(built / "sprites")) return built;
+    return fs::path(CV_SOURCE_TESTDATA_DIR).parent_path().parent_path() / "data";
+}
+
+struct LogLine {
+    cv::LogLevel level;
+    std::string text;
+    std::thread::id thread;
+};
+
+/// A scene's platform services over a stand-in network that answers at once from its own thread, on a
+/// 1280 x 720 screen; every log line is kept with the thread that wrote it.
+class InterAdTest : public cv::test::GameTest {
+protected:
+    explicit InterAdTest(cv::AdStandInNetwork::Settings settings = {std::chrono::milliseconds{0}, false, false})
+        : previousRoot_(cv::DataFolder::Root()),
+          network_(cv::AdStandInNetwork::Create(settings)),
+          notifications_(std::make_shared<cv::NotificationStandIn>(prefsFolder.Path())) {
+        cv::DataFolder::SetRoot(Data());
+        store.SetString(Localization::LocalizationManager::LanguageKey, "en_US");
+        previousSink_ = cv::Log::SetSink([this](cv::LogLevel level, std::string_view line) {
+            std::lock_guard lock(linesMutex_);
+            lines_.push_back({level, std::string(line), std::this_thread::get_id()});
+        });
+        engine.Scenes().Register("Scene", [this](cv::Engine& e) { Build(e); });
+        network_->SetAnswersHeld(true);  // answers arrive only where a test lets them
+    }
+    ~InterAdTest() override {
+        engine.DestroyAll();
+        cv::Log::SetSink(std::move(previousSink_));
+        cv::DataFolder::SetRoot(previousRoot_);
+    }
+
+    void Build(cv::Engine& e) {
+        cv::BuildScope scope(e);
+        scenes::BuildLanguageService(e);
+        scenes::BuildPlatformServices(e, {network_, notifications_});
+        // Still inside the build: the copy has not woken yet, as a designer's value would be.
+        if (isADKeyTest) e.FindByName("AdService")->GetComponent<InterAd>()->isADKeyTest = *isADKeyTest;
+    }
+    /// Builds the scene and runs its first frame, which asks for the first ad.
+    void Launch() {
+        ASSERT_TRUE(engine.LoadSceneNow("Scene"));
+        engine.FindByName("HouseAdCanvas")->GetComponent<cv::Canvas>()->SetScreenSize(Screen);
+        Step();
+    }
+    /// Lets the network give every answer asked for, then runs a frame to take them in.
+    void Answer() {
+        network_->WaitUntilIdle();  // lifts the hold while it waits
+        Step();
+    }
+    /// The first ad requested, answered and taken in.
+    void LaunchWithAnAd() {
+        Launch();
+        Answer();
+    }
+
+    HouseAd& TheHouseAd() { return *engine.FindByName("AdService")->GetComponent<HouseAd>(); }
+    bool AdOnScreen() { return TheHouseAd().IsShowing(); }
+    /// A finger down and up on the close control, through the pointer router.
+    void TapClose() {
+        cv::SceneObject* close = engine.FindByName("HouseAdCloseButton");
+        ASSERT_NE(close, nullptr);
+        const cv::RectF r = close->GetComponent<cv::RectLayout>()->ScreenRect();
+        const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        router.PointerDown(Finger, at);
+        router.PointerUp(Finger, at);
+    }
+
+    std::vector<LogLine> Lines() {
+        std::lock_guard lock(linesMutex_);
+        return lines_;
+    }
+    /// The ad lines, in order (the other services' lines left out).
+    std::vector<std::string> AdLines() {
+        std::vector<std::string> out;
+        for (const LogLine& l : Lines())
+            if (l.text.find("nterstitial") != std::string::npos) out.push_back(l.text);
+        return out;
+    }
+    void ForgetLines() {
+        std::lock_guard lock(linesMutex_);
+        lines_.clear();
+    }
+
+    cv::PointerRouter router;
+    std::optional<bool> isADKeyTest;
+
+private:
+    fs::path previousRoot_;
+    cv::Log::Sink previousSink_;
+    std::mutex linesMutex_;
+    std::vector<LogLine> lines_;
+
+protected:
+    std::shared_ptr<cv::AdStandInNetwork> network_;
+    std::shared_ptr<cv::NotificationStandIn> notifications_;
+};
+
+std::string LoadedLine(int responseId, const char* unit = ProductionUnit) {
+    return std::string("Interstitial ad loaded with response : {\"Adapter\":\"house ad stand-in\",\"Keywords\":[\"mining-defence-game\"],"
+                       "\"ResponseId\":") +
+           std::to_string(responseId) + ",\"Unit\":\"" + unit + "\"}";
+}
+
+// A landing a moment after launch: no ad yet, so nothing shows, nothing is logged and the caller goes
+// straight on; the ad that arrives afterwards is there for the next call.
+TEST_F(InterAdTest, ShowAdBeforeTheFirstLoadShowsNothingAndTheAdComesLater) {
+    Launch();
+    ASSERT_TRUE(InterAd::Instance);
+    InterAd::Instance->ShowAd();
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_EQ(AdLines(), (std::vector<std::string>{"Loading the interstitial ad."}));
+
+    Answer();
+    InterAd::Instance->ShowAd();
+    EXPECT_TRUE(AdOnScreen());
+    EXPECT_EQ(InterAd::Instance->AdsShown(), 1);
+}
+
+// The network answers from its own thread; the answer waits in the handover until the next frame and
+// is taken in there, so every ad line (and `_interstitialAd`) belongs to the main thread.
+TEST_F(InterAdTest, TheNetworksAnswersAndEventsAreAppliedOnTheMainThreadAtTheNextFrame) {
+    Launch();
+    network_->WaitUntilIdle();
+    InterAd::Instance->ShowAd();
+    EXPECT_FALSE(AdOnScreen()) << "the answer has arrived but is not taken in before the frame";
+    EXPECT_EQ(AdLines().size(), 1u);
+
+    Step();
+    InterAd::Instance->ShowAd();
+    ASSERT_TRUE(AdOnScreen());
+    TapClose();
+    Answer();
+    Answer();
+
+    EXPECT_EQ(AdLines(), (std::vector<std::string>{"Loading the interstitial ad.", LoadedLine(1),
+                                                   "Interstitial Ad full screen content closed.",
+                                                   "Loading the interstitial ad.", LoadedLine(2)}));
+    for (const LogLine& l : Lines()) EXPECT_EQ(l.thread, std::this_thread::get_id()) << l.text;
+}
+
+// Closing an ad asks for a fresh one, so a second ShowAd in the same scene can show again.
+TEST_F(InterAdTest, AfterAnAdIsClosedTheNextOneIsLoadedAndShows) {
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    TapClose();
+    EXPECT_FALSE(AdOnScreen());
+    InterAd::Instance->ShowAd();
+    EXPECT_FALSE(AdOnScreen()) << "the new ad has not arrived yet";
+
+    Answer();  // the close event
+    Answer();  // the new ad
+    InterAd::Instance->ShowAd();
+    EXPECT_TRUE(AdOnScreen());
+    EXPECT_EQ(InterAd::Instance->AdsShown(), 2);
+    EXPECT_EQ(network_->RequestedUnits().size(), 2u);
+}
+
+/// Counts the presses of a game's button.
+class PressCounter final : public cv::Behaviour {
+public:
+    void Count() { ++count; }
+    int count = 0;
+};
+
+// The house ad covers the game: a tap on a game's button under it reaches nothing until it is closed.
+TEST_F(InterAdTest, TheHouseAdTakesEveryPointerUntilItIsClosed) {
+    LaunchWithAnAd();
+    cv::SceneObject& game = engine.CreateObject("GameCanvas");
+    game.AddComponent<cv::Canvas>().SetScreenSize(Screen);
+    cv::SceneObject& under = engine.CreateObject("GameButton", &game);
+    under.AddComponent<cv::RectLayout>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    under.AddComponent<cv::Image>();
+    auto& presses = under.AddComponent<PressCounter>();
+    under.AddComponent<cv::Button>().OnClick().Add(&presses, &PressCounter::Count);
+    const Vec2 centre{Screen.x * 0.5f, Screen.y * 0.5f};
+    auto tapCentre = [&] {
+        router.PointerDown(Finger, centre);
+        router.PointerUp(Finger, centre);
+        Step();
+    };
+
+    InterAd::Instance->ShowAd();
+    const cv::RectF close = engine.FindByName("HouseAdCloseButton")->GetComponent<cv::RectLayout>()->ScreenRect();
+    EXPECT_GE(close.w, 110.0f * Screen.y / 1080.0f) << "a finger-sized close control";
+    EXPECT_LE(close.x + close.w, Screen.x);
+    EXPECT_GE(close.y, 0.0f);
+    tapCentre();
+    EXPECT_EQ(presses.count, 0);
+    TapClose();
+    tapCentre();
+    EXPECT_EQ(presses.count, 1);
+}
+
+class InterAdLoadFailureTest : public InterAdTest {
+protected:
+    InterAdLoadFailureTest() : InterAdTest({std::chrono::milliseconds{0}, true, false}) {}
+};
+
+// A failed load is logged at error level, asks for nothing more, and ShowAd stays silent until the
+// next LoadAd; the game goes on meanwhile.
+TEST_F(InterAdLoadFailureTest, AFailedLoadLogsOnceAndLeavesShowAdSilentUntilTheNextLoad) {
+    LaunchWithAnAd();
+    const std::vector<LogLine> lines = Lines();
+    const auto failure = std::find_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == cv::LogLevel::Error; });
+    ASSERT_NE(failure, lines.end());
+    EXPECT_EQ(failure->text, "interstitial ad failed to load an ad with error : Code: 3, Message: No fill.");
+
+    ForgetLines();
+    InterAd::Instance->ShowAd();
+    Step(120);
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(network_->RequestedUnits().size(), 1u) << "no retry of its own";
+
+    InterAd::Instance->LoadAd();
+    network_->WaitUntilIdle();
+    EXPECT_EQ(network_->RequestedUnits().size(), 2u);
+}
+
+class InterAdOpenFailureTest : public InterAdTest {
+protected:
+    InterAdOpenFailureTest() : InterAdTest({std::chrono::milliseconds{0}, false, true}) {}
+};
+
+// An ad that cannot open is logged, counts as not shown, and a new one is asked for.
+TEST_F(InterAdOpenFailureTest, AnAdThatFailsToOpenIsLoggedAndReplaced) {
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    Answer();
+    EXPECT_FALSE(AdOnScreen());
+    const std::vector<std::string> lines = AdLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "Interstitial ad failed to open full screen content with error : Code: 1, Message: The ad could not be opened.");
+    EXPECT_EQ(lines.back(), "Loading the interstitial ad.");
+    EXPECT_EQ(InterAd::Instance->AdsShown(), 0);
+}
+
+struct UnitCase {
+    bool isADKeyTest;
+    const char* unit;
+};
+
+class InterAdUnitTest : public InterAdTest, public ::testing::WithParamInterface<UnitCase> {};
+
+// The designer switch picks the unit for every request, the ones after a close included.
+TEST_P(InterAdUnitTest, EveryRequestUsesTheUnitTheSwitchChooses) {
+    isADKeyTest = GetParam().isADKeyTest;
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    TapClose();
+    Answer();
+    network_->WaitUntilIdle();
+    EXPECT_EQ(network_->RequestedUnits(), (std::vector<std::string>{GetParam().unit, GetParam().unit}));
+    EXPECT_EQ(InterAd::Instance->InterstitialUnitId(), GetParam().unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, InterAdUnitTest, ::testing::Values(UnitCase{true, TestUnit}, UnitCase{false, ProductionUnit}),
+                         [](const auto& info) { return std::string(info.param.isADKeyTest ? "Test" : "Production"); });
+
+// The ad service outlives scene loads; the copy that the next load builds removes its whole object and
+// the first instance, with its ad, stays the one everybody calls.
+TEST_F(InterAdTest, TheAdServiceSurvivesSceneLoadsAndALaterCopyRemovesItself) {
+    LaunchWithAnAd();
+    InterAd* first = InterAd::Instance.Get();
+    ASSERT_TRUE(engine.LoadSceneNow("Scene"));
+    Step();
+
+    EXPECT_EQ(InterAd::Instance.Get(), first);
+    int services = 0;
+    for (const auto& o : engine.Objects())
+        if (o->IsAlive() && o->Name() == "AdService") ++services;
+    EXPECT_EQ(services, 1);
+    EXPECT_EQ(network_->Initializations(), 2) << "each copy starts the network, like the SDK allows";
+    InterAd::Instance->ShowAd();
+    EXPECT_TRUE(AdOnScreen()) << "the ad loaded in the first scene is still there";
+}
+
+/// The house ad drawn by the real renderer at 1280 x 720. Set CV_SCREENSHOT_DIR to keep the picture.
+TEST_F(InterAdTest, TheHouseAdCoversTheScreenWithItsArtAndCloseControl) {
+    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
+    ASSERT_TRUE(window);
+    cv::RenderSystem layers{window->GetRenderer()};
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    cv::Canvas& canvas = *engine.FindByName("HouseAdCanvas")->GetComponent<cv::Canvas>();
+    layers.AddLayer(canvas);
+    layers.DrawFrame();
+    const fs::path file = prefsFolder.Path() / "house_ad_1280x720.png";
+    ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
+    layers.RemoveLayer(canvas);
+    if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
+        fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
+
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto corner = pixel(4, static_cast<int>(Screen.y) - 4);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 60) << "the dark backdrop reaches the corners";
+    const cv::RectF close = engine.FindByName("HouseAdCloseButton")->GetComponent<cv::RectLayout>()->ScreenRect();
+    const auto button = pixel(static_cast<int>(close.x + close.w * 0.5f), static_cast<int>(close.y + close.h * 0.15f));
+    EXPECT_GT(button[0] + button[1] + button[2], 150) << "the close control stands out from the backdrop";
+    int bright = 0;
+    for (int y = 0; y < rgba->h; y += 8)
+        for (int x = 0; x < rgba->w; x += 8) {
+            const auto c = pixel(x, y);
+            if (c[0] > 200 && c[1] > 120) ++bright;
+        }
+    EXPECT_GT(bright, 100) << "the art's warm colours are drawn";
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
