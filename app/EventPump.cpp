@@ -46,9 +46,11 @@ bool EventPump::Poll(cv::Engine& engine) {
             case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
             case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     SetPaused(engine, true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     SetPaused(engine, false);
                 break;
             // Touch also produces emulated mouse events; the fingers are handled on their own.

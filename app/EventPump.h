@@ -8,8 +8,8 @@ class Window;
 
 namespace app {
 
-/// Turns the platform's events into the engine's: quit; pause/resume when the window is minimised or
-/// loses focus (or the app goes to the background on a phone); mouse and touch fingers to the user
+/// Turns the platform's events into the engine's: quit; pause/resume when the window is minimised,
+/// hidden or loses focus (or the app goes to the background on a phone); mouse and touch fingers to the user
 /// interface; keys and the gamepad's stick to the input state; F11 to fullscreen.
 class EventPump {
 public:
