@@ -12,6 +12,7 @@
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizedText.h"
 #include "Player.h"
+#include "System/KeyShortcut.h"
 #include "UiBuilders.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
@@ -73,6 +74,7 @@ const std::array<Chain, 6> Chains{{
 constexpr float SpeedPerImprovement = 0.5f;  // world units per second, on the miner's 4
 constexpr const char* LockedClip = "Audio/purchase_denied.wav";
 constexpr float LockedVolume = 0.6f;
+constexpr const char* AcceptKey = "Return";
 
 // --- the look (reference pixels of the 1920 x 1080 canvas, y up) ----------------------------------
 namespace look {
@@ -346,6 +348,9 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     cv::Button& accept = TextButton(engine, "ShopAcceptButton", window, {layout::ColumnLeft, -buyTop},
                                     "sprites/ui/icons/accept.svg", "ShopBuy");
     accept.OnClick().Add(&shop, &Improvements::OnAcceptButtonClick);
+    auto& enter = accept.Owner().AddComponent<System::KeyShortcut>();  // runs only while the shop shows
+    enter.key = AcceptKey;
+    enter.buttons = {&accept};
     const float closeTop = buyTop + layout::ControlHeight + layout::ControlGap;
     cv::Button& close = TextButton(engine, "ShopCloseButton", window, {layout::ColumnLeft, -closeTop},
                                    "sprites/ui/icons/close.svg", "ShopClose");
@@ -355,7 +360,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     panel.SetActive(false);
     shop.panel = &panel;
     if (targets.openButton) targets.openButton->OnClick().Add(&shop, &Improvements::OnOpenButtonClick);
-    return {&shop, &panel};
+    return {&shop, &panel, &close, &accept};
 }
 
 }  // namespace scenes

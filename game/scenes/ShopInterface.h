@@ -27,6 +27,10 @@ struct ShopHandles {
     cv::Ref<Improvements> improvements;
     /// The panel over the game, hidden at the start.
     cv::Ref<cv::SceneObject> panel;
+    /// "ShopCloseButton": the back key's first candidate while the shop is open, ahead of the pause.
+    cv::Ref<cv::Button> closeButton;
+    /// "ShopAcceptButton"; the Return key presses it while the shop is open.
+    cv::Ref<cv::Button> acceptButton;
 };
 
 /// The improvements shop on `canvas`: a panel over the whole screen but the wallet's strip at the top

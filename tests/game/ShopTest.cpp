@@ -39,6 +39,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 #include "ui/FakeRenderer.h"
@@ -95,6 +96,7 @@ protected:
         Step(2);
     }
     ~ShopTest() override {
+        cv::KeyboardState::Clear();
         cv::Time::SetTimeScale(1.0f);
         cv::DataFolder::SetRoot(previousRoot_);
     }
@@ -307,6 +309,18 @@ TEST_F(ShopTest, AcceptWithoutASelectionAndASecondAcceptAfterAPurchasePlayTheLoc
     EXPECT_TRUE(LockedSoundPlays());
     EXPECT_EQ(Counts(), after);
     EXPECT_EQ(Shop().BoughtCount("speed"), 1);
+}
+
+TEST_F(ShopTest, TheReturnKeyBuysTheSelectionWhileTheShopIsOpen) {
+    Fill(100, 100, 100);
+    Open();
+    Tap("SpeedBoost1");
+    cv::KeyboardState::SetKey("Return", true);
+    Step();
+    cv::KeyboardState::SetKey("Return", false);
+    EXPECT_EQ(Shop().BoughtCount("speed"), 1);
+    EXPECT_EQ(shop.acceptButton.Get(), Named("ShopAcceptButton").GetComponent<cv::Button>());
+    EXPECT_EQ(shop.closeButton.Get(), Named("ShopCloseButton").GetComponent<cv::Button>());
 }
 
 TEST_F(ShopTest, TheLockedSoundKeepsQuietWithSoundEffectsOff) {
