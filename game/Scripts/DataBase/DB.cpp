@@ -37,6 +37,8 @@ void DB::Awake() {
     _isMusicOn = ConvertExt::ToBool(cv::Prefs::GetInt("MusicState", 1));
     _isSFXOn = ConvertExt::ToBool(cv::Prefs::GetInt("SFXState", 1));
     _isBruhModeOn = ConvertExt::ToBool(cv::Prefs::GetInt("BruhMode", 0));
+    _frameRate = cv::Prefs::GetInt("FrameRate", DefaultFrameRate);
+    _isVSyncOn = ConvertExt::ToBool(cv::Prefs::GetInt("VSync", 0));
     for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, ConvertExt::ToBool(cv::Prefs::GetInt(UpgradeKey(i), 0)));
     Owner().KeepAcrossLoads();
 }
@@ -72,6 +74,16 @@ void DB::PlanetsDescriptionUpdate() {
         if (!service) throw std::logic_error("no language service for the planet descriptions");
         gameData->planetsDescription[i] = service->GetLocalizedValue(kPlanetDescriptionKeys[i]);
     }
+}
+
+void DB::SetFrameRate(int value) {
+    if (value != _frameRate) cv::Prefs::SetInt("FrameRate", value);
+    _frameRate = value;
+}
+
+void DB::SetIsVSyncOn(bool value) {
+    _isVSyncOn = value;
+    cv::Prefs::SetInt("VSync", value ? 1 : 0);
 }
 
 void DB::SetGraphicsQuality(int value) {

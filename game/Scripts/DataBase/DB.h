@@ -18,6 +18,7 @@ public:
     static constexpr int HighGraphicsQuality = 2;
     static constexpr int MediumGraphicsQuality = 1;
     static constexpr int LowGraphicsQuality = 0;
+    static constexpr int DefaultFrameRate = 60;
 
     /// The live store.
     static inline cv::Ref<DB> Access;
@@ -42,6 +43,13 @@ public:
     void SetIsSFXOn(bool value);
     bool IsBruhModeOn() const { return _isBruhModeOn; }
     void SetIsBruhModeOn(bool value);
+    /// Frames per second the player chose in the settings (60 until then); the frame-rate
+    /// controller of each scene takes it. Writes "FrameRate" only when the value differs.
+    int FrameRate() const { return _frameRate; }
+    void SetFrameRate(int value);
+    /// Display synchronisation the player chose (off until then); writes "VSync" every time.
+    bool IsVSyncOn() const { return _isVSyncOn; }
+    void SetIsVSyncOn(bool value);
     void SetUpgradeReachedStatus(int index, bool value);
     bool GetUpgradeReachedStatus(int index) const;
 
@@ -61,6 +69,8 @@ private:
     bool _isSFXOn = true;
     bool _isBruhModeOn = false;
     std::array<bool, 3> _isUpgradeReached{};
+    int _frameRate = DefaultFrameRate;
+    bool _isVSyncOn = false;
     /// The language service the planet descriptions listen to.
     cv::Ref<Localization::LocalizationManager> _languageService;
 };

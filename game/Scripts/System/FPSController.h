@@ -24,8 +24,11 @@ public:
     static int VSyncCount() { return vSyncCount; }
 
     void Awake() override { Instance = this; }
-    /// Applies isVSyncActive and FPS() to the application, once.
+    /// Takes the player's choice from the store when there is one (a stored rate outside
+    /// MinFPS..MaxFPS is ignored), then applies isVSyncActive and FPS() to the application.
     void Start() override;
+    /// Applies isVSyncActive and FPS() to the application now.
+    void Apply();
 
     /// Display synchronisation on every vertical blank, at once.
     void EnableVSync() { vSyncCount = 1; }
@@ -34,7 +37,8 @@ public:
 
     /// Target frames per second that the first frame applies.
     int FPS() const { return _fps; }
-    /// Only stores the value; throws std::invalid_argument outside MinFPS..MaxFPS and keeps the old one.
+    /// Only stores the value (Apply makes it the target); throws std::invalid_argument outside
+    /// MinFPS..MaxFPS and keeps the old one.
     void SetFPS(int fps);
 
 private:
