@@ -42,6 +42,8 @@ int Improvements::BoughtCount(std::string_view boostType) const {
 Boost* Improvements::Selection() const { return _boostCache.Get(); }
 
 void Improvements::OnOpenButtonClick() {
+    // A panel still fading out from the last close shows afresh instead of vanishing at its end.
+    if (panel->ActiveSelf()) panel->SetActive(false);
     panel->SetActive(true);
     cv::Time::SetTimeScale(0.0f);
 }

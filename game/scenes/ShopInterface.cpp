@@ -13,6 +13,7 @@
 #include "Localization/LocalizedText.h"
 #include "Player.h"
 #include "System/KeyShortcut.h"
+#include "System/PanelSwitch.h"
 #include "UiBuilders.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
@@ -355,7 +356,9 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     cv::Button& close = TextButton(engine, "ShopCloseButton", window, {layout::ColumnLeft, -closeTop},
                                    "sprites/ui/icons/close.svg", "ShopClose");
     close.OnClick().Add(&shop, &Improvements::OnCloseButtonClick);
-    close.OnClick().Add(&fade, &FadeAnimation::EndFadeAnimCanvasGroup);
+    auto& hider = service.AddComponent<System::PanelSwitch>();
+    hider.panel = &panel;
+    close.OnClick().Add(&hider, &System::PanelSwitch::Hide);
 
     panel.SetActive(false);
     shop.panel = &panel;

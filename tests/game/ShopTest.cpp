@@ -194,6 +194,27 @@ bool Under(const SceneObject* object, const SceneObject& root) {
 }
 
 // Also on the wallet's strip at the top, which the panel leaves unshaded.
+TEST_F(ShopTest, ClosingWhileThePanelStillFadesInHidesIt) {
+    Open();
+    ASSERT_EQ(cv::Time::TimeScale(), 0.0f);
+    Tap("ShopCloseButton");
+    Step(30);
+    EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+// The opener pressed by a key while the last close still fades the panel out.
+TEST_F(ShopTest, OpeningAgainDuringTheFadeOutKeepsThePanel) {
+    Open();
+    Step(30);
+    Tap("ShopCloseButton");
+    Step(2);
+    ASSERT_TRUE(Shown("ShopPanel"));
+    rig.improvementsButton->GetComponent<cv::Button>()->Press();
+    Step(30);
+    EXPECT_TRUE(Shown("ShopPanel"));
+    EXPECT_EQ(cv::Time::TimeScale(), 0.0f);
+}
+
 TEST_F(ShopTest, ThePanelTakesTheTouchesMeantForTheGameBeneath) {
     Open();
     for (const char* beneath : {"BattleModeButton", "Joystick", "Wallet"})
