@@ -292,6 +292,7 @@ void ChainRow(cv::Engine& engine, SceneObject& window, Improvements& shop, const
     LocalizedWords(name, chain.rowKey, layout::RowNameTextSize, look::Ink, cv::HorizontalAlign::Left, true, true, true);
     std::vector<cv::Ref<Boost>>& boosts = shop.*chain.boosts;
     boosts.clear();
+    // A drill chain longer than the price list (more pictures drawn) asks the last step's price again.
     for (std::size_t id = 0; id < length; ++id)
         boosts.emplace_back(&BoostButton(engine, window, chain, id, top, chain.prices[std::min(id, ChainLength - 1)]));
 }
