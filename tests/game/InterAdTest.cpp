@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Localization/LocalizationManager.h"
+#include "PauseMenu.h"
 #include "ads/HouseAd.h"
 #include "ads/InterAd.h"
 #include "core/SceneObject.h"
@@ -322,6 +323,27 @@ TEST_F(InterAdTest, TheAdServiceSurvivesSceneLoadsAndALaterCopyRemovesItself) {
     EXPECT_EQ(network_->Initializations(), 2) << "each copy starts the network, like the SDK allows";
     InterAd::Instance->ShowAd();
     EXPECT_TRUE(AdOnScreen()) << "the ad loaded in the first scene is still there";
+}
+
+// Leaving a game for the menu shows an ad about one time in seven: 7000 exits with an ad always ready
+// show 1000 on average, with a standard deviation of 29.
+TEST_F(InterAdTest, AboutOneExitToTheMenuInSevenShowsAnAd) {
+    constexpr int Exits = 7000;
+    engine.Scenes().Register("Menu", [](cv::Engine&) {});
+    LaunchWithAnAd();
+    int shown = 0;
+    for (int i = 0; i < Exits; ++i) {
+        engine.CreateObject("PauseMenu").AddComponent<PauseMenu>().OnMenuButtonClick();
+        Step();  // the menu loads; the ad service stays
+        if (!AdOnScreen()) continue;
+        ++shown;
+        TapClose();
+        Answer();  // the close
+        Answer();  // the next ad
+    }
+    EXPECT_GT(shown, 910);
+    EXPECT_LT(shown, 1090);
+    EXPECT_EQ(InterAd::Instance->AdsShown(), shown);
 }
 
 /// The house ad drawn by the real renderer at 1280 x 720. Set CV_SCREENSHOT_DIR to keep the picture.

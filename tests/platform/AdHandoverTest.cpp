@@ -54,7 +54,9 @@ TEST(AdHandoverTest, AForwardedCallOutlivingItsHandoverIsDropped) {
     handover->Drain();
     EXPECT_EQ(calls, 2);
 
+    const std::weak_ptr<AdHandover> watch = handover;
     handover.reset();
+    EXPECT_TRUE(watch.expired()) << "a pending network call does not keep the receiver's handover alive";
     call(5);  // nothing to crash into
     EXPECT_EQ(calls, 2);
 }
