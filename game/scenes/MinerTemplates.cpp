@@ -12,7 +12,7 @@
 #include "Camera/CameraShake.h"
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
-#include "ParallaxSystem.h"
+#include "PlanetParallax.h"
 #include "Player.h"
 #include "PlayerMovement.h"
 #include "Resource.h"
@@ -112,26 +112,6 @@ struct Kind {
 constexpr std::array<Kind, 3> Kinds{Kind{"gold", Color::Hex(0xf2c14e, 0.8f)}, Kind{"raspberyl", Color::Hex(0xd9487a, 0.8f)},
                                     Kind{"sapphire", Color::Hex(0x4a8fe0, 0.8f)}};
 }  // namespace ore
-
-// --- parallax ---------------------------------------------------------------------------------------
-namespace parallax {
-constexpr std::array<const char*, 4> Planets{"sayen", "eokcon", "getkra", "koita"};
-struct Layer {
-    const char* name;
-    const char* picture;
-    Vec2 size;
-    Vec2 position;  // of the pivot, at the start
-    Vec2 pivot;
-    float strength;
-    int order;
-};
-constexpr float GroundY = -9.5f;  // the shelter's floor and the top of the mine
-constexpr std::array<Layer, 3> Layers{
-    Layer{"Sky", "sky.svg", {32.0f, 16.0f}, {0.0f, GroundY + 8.0f}, {0.5f, 0.5f}, 0.9f, -30},
-    Layer{"FarMountains", "mountains_far.svg", {64.0f, 16.0f}, {0.0f, GroundY + 1.5f}, {0.5f, 1.0f}, 0.7f, -20},
-    Layer{"NearHills", "hills_near.svg", {64.0f, 16.0f}, {0.0f, GroundY + 0.5f}, {0.5f, 1.0f}, 0.4f, -15},
-};
-}  // namespace parallax
 
 // --- the user interface (reference pixels, 1920 x 1080) ---------------------------------------------
 namespace ui {
@@ -316,22 +296,6 @@ SceneObject& BuildCameraRig(cv::Engine& engine, SceneObject& miner) {
     return view;
 }
 
-void BuildParallax(cv::Engine& engine, SceneObject& view) {
-    const int planet = GameDataAsset().ChosenPlanet();
-    const std::string folder = std::string("sprites/planets/") + parallax::Planets.at(planet) + "/";
-    SceneObject& root = engine.CreateObject("Parallax");
-    for (const parallax::Layer& layer : parallax::Layers) {
-        SceneObject& o = Child(engine, layer.name, root, layer.position);
-        auto& sprite = o.AddComponent<cv::SpriteRenderer>(folder + layer.picture, layer.size);
-        sprite.SetPivot(layer.pivot);
-        sprite.SetSortingOrder(layer.order);
-        auto& p = o.AddComponent<ParallaxSystem>();
-        p.parallaxStrength = layer.strength;
-        p.SetFollowingTarget(&view);
-        o.AddComponent<VeskCacheInstallMachine>();
-    }
-}
-
 cv::BoxCollider2D& Zone(cv::Engine& engine, const char* name, Vec2 at, Vec2 size) {
     SceneObject& o = engine.CreateObject(name);
     o.GetTransform().SetPosition(at);
@@ -442,7 +406,7 @@ MinerRig BuildMinerAndEconomy(cv::Engine& engine) {
     cv::Joystick& joystick = BuildJoystick(engine, canvas);
     const MinerParts miner = BuildMiner(engine, joystick);
     SceneObject& view = BuildCameraRig(engine, *miner.root);
-    BuildParallax(engine, view);
+    BuildParallax(engine, view, GameDataAsset().ChosenPlanet());
     BuildConverter(engine);
 
     auto& focus = Zone(engine, "ShelterZone", shelter::Inside, shelter::InsideSize).Owner().AddComponent<CameraFocus>();
