@@ -33,9 +33,9 @@ protected:
     }
     ~PlanetDescriptionTest() override { cv::DataFolder::SetRoot(previousRoot_); }
 
-    void WriteLanguage(const std::string& language, std::initializer_list<const char*> keys) {
+    void WriteLanguage(const std::string& language, const std::vector<std::string>& keys) {
         nlohmann::json items = nlohmann::json::array();
-        for (const char* key : keys) items.push_back({{"key", key}, {"value", language + " " + key}});
+        for (const std::string& key : keys) items.push_back({{"key", key}, {"value", language + " " + key}});
         cv::test::WriteBytes(data_.Path() / "Languages" / (language + ".json"), nlohmann::json{{"items", items}}.dump());
     }
 
@@ -87,6 +87,8 @@ TEST_F(PlanetDescriptionTest, ANewerServiceTakesTheStoreOverAndTheOldOneLetsItGo
 class PlanetDescriptionSceneTest : public PlanetDescriptionTest {
 protected:
     PlanetDescriptionSceneTest() {
+        // The scenes' labels look up their own keys too: every key of the shipped English file.
+        for (const char* language : {"en_US", "de_DE"}) WriteLanguage(language, ShippedKeys());
         scenes::RegisterAll(engine);
         scenes::GameDataAsset().planetsDescription = {};
     }
@@ -102,6 +104,14 @@ protected:
         Step();  // the scene's first frame
     }
     const std::array<std::string, 4>& Descriptions() const { return scenes::GameDataAsset().planetsDescription; }
+
+    static std::vector<std::string> ShippedKeys() {
+        const auto file = std::filesystem::path(CV_SOURCE_TESTDATA_DIR).parent_path().parent_path() / "data" / "Languages" / "en_US.json";
+        const nlohmann::json english = nlohmann::json::parse(cv::test::ReadBytes(file));
+        std::vector<std::string> keys;
+        for (const auto& item : english["items"]) keys.push_back(item["key"]);
+        return keys;
+    }
 };
 
 struct Route {
