@@ -44,6 +44,7 @@ constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
 constexpr float ButtonBorder = 44.0f;  // and of text buttons
 constexpr Vec2 IconSize{64.0f, 64.0f};
 constexpr float LineHeight = 1.5f;  // of a box for one line, in ems: the CJK faces run tall
+constexpr float WrapLineHeight = 1.25f;  // per line of a text that wraps, where CJK takes fewer lines
 constexpr float ButtonIconLeft = 28.0f;  // the icon of a text button, from its left edge
 constexpr float ButtonTextLeft = 106.0f;  // and its texts
 constexpr float ButtonTextRight = 24.0f;
@@ -66,7 +67,8 @@ constexpr Vec2 AlertAt{0.0f, -192.0f};
 constexpr Vec2 AlertSize{700.0f, 70.0f};  // narrow enough to pass the hit points at the left
 constexpr float AlertTextSize = 46.0f;
 constexpr Vec2 BossAt{0.0f, 28.0f};  // from the bottom edge's middle, between the turret's controls
-constexpr Vec2 BossSize{700.0f, 140.0f};
+constexpr Vec2 BossSize{700.0f, 160.0f};
+constexpr float BossPadding = 12.0f;
 constexpr float BossLabelSize = 34.0f;
 constexpr float BossBarWidth = 640.0f;
 constexpr Vec2 ClearedAt{0.0f, -16.0f};  // from the middle, over the shelter, right of the refills
@@ -98,6 +100,7 @@ constexpr float GameOverPadding = 56.0f;
 constexpr float GameOverTitleSize = 60.0f;
 constexpr float GameOverTextSize = 34.0f;
 constexpr float GameOverTextLines = 3.0f;
+constexpr float GameOverGap = 24.0f;  // between the title and the text
 constexpr Vec2 RestartAt{0.0f, 60.0f};  // from the window's bottom edge's middle
 constexpr Vec2 RestartSize{460.0f, 128.0f};
 constexpr float RestartTextSize = 40.0f;
@@ -143,16 +146,23 @@ constexpr float Padding = 30.0f;
 constexpr float TitleSize = 38.0f;
 constexpr float DescriptionSize = 28.0f;
 constexpr float DescriptionLines = 3.0f;
+constexpr float DescriptionBottom = 22.0f;
 constexpr float FadeStep = 0.04f;
 }  // namespace banner
 
 // --- helpers ----------------------------------------------------------------------------------------
 
-/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
-SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+/// UiNode that `at` moves by the given point of its own rectangle (fractions) rather than its centre.
+SceneObject& Pinned(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 pivot, Vec2 at,
+                    Vec2 size) {
     SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
+    o.GetComponent<cv::RectLayout>()->SetPivot(pivot);
     return o;
+}
+
+/// Pinned by the point that faces its anchor: `at` places that corner or edge.
+SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+    return Pinned(engine, name, parent, anchor, anchor, at, size);
 }
 
 /// An object covering its whole parent.
@@ -177,7 +187,7 @@ void Decoration(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 
     Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
 }
 
-/// A one-line text that pointers pass through.
+/// A text that pointers pass through, on one line unless told to wrap.
 cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align = cv::HorizontalAlign::Center,
                 bool bold = false) {
     auto& text = o.AddComponent<cv::Text>();
@@ -261,13 +271,11 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
     SceneObject& panel = Anchored(engine, "DayPanel", canvas, {0.5f, 1.0f}, day::PanelAt, day::PanelSize);
     Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
     const float titleWidth = day::PanelSize.x * 0.5f - day::TitleGap;
-    SceneObject& word = Anchored(engine, "DayLabel", panel, {0.5f, 1.0f}, {}, {titleWidth, day::TitleSize * look::LineHeight});
-    word.GetComponent<cv::RectLayout>()->SetPivot({1.0f, 1.0f});
-    word.GetComponent<cv::RectLayout>()->SetAnchoredPosition({-day::TitleGap, -day::TitleTop});
+    const Vec2 title{titleWidth, day::TitleSize * look::LineHeight};
+    // The word ends left of the middle and the number starts right of it.
+    SceneObject& word = Pinned(engine, "DayLabel", panel, {0.5f, 1.0f}, {1.0f, 1.0f}, {-day::TitleGap, -day::TitleTop}, title);
     LocalizedWords(word, "WaveDay", day::TitleSize, look::Ink, cv::HorizontalAlign::Right, true);
-    SceneObject& number = Anchored(engine, "DayCounter", panel, {0.5f, 1.0f}, {}, {titleWidth, day::TitleSize * look::LineHeight});
-    number.GetComponent<cv::RectLayout>()->SetPivot({0.0f, 1.0f});
-    number.GetComponent<cv::RectLayout>()->SetAnchoredPosition({day::TitleGap, -day::TitleTop});
+    SceneObject& number = Pinned(engine, "DayCounter", panel, {0.5f, 1.0f}, {0.0f, 1.0f}, {day::TitleGap, -day::TitleTop}, title);
     wave.waveCounter = &Words(number, day::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
     wave.indicator = &Bar(engine, "DayBar", panel, {0.5f, 0.0f}, {0.0f, day::BarBottom}, day::BarWidth,
                           "sprites/ui/bar_day_fill.svg");
@@ -280,10 +288,10 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
 
     SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 0.0f}, day::BossAt, day::BossSize);
     Sliced(boss, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
-    SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -10.0f},
-                                      {day::BossSize.x - 80.0f, day::BossLabelSize * look::LineHeight});
+    SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -day::BossPadding},
+                                      {day::BossSize.x - 2.0f * look::PanelBorder, day::BossLabelSize * look::LineHeight});
     LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, look::Alarm, cv::HorizontalAlign::Center, true);
-    wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, 14.0f}, day::BossBarWidth,
+    wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, day::BossPadding}, day::BossBarWidth,
                           "sprites/ui/bar_boss_fill.svg");
     boss.SetActive(false);
     wave.bossHp = &boss;
@@ -346,8 +354,8 @@ SceneObject& BuildMagazine(cv::Engine& engine, SceneObject& canvas, GunSystem::B
                                        magazine::RefillTextSize);
     raspberyl.OnClick().Add(&magazine, &GunSystem::BulletCountSystem::RefreshBulletCountRaspberyl);
     // Rides on the gold button, so it comes and goes with the refills.
-    SceneObject& empty = Anchored(engine, "AmmoEmpty", gold.Owner(), {0.0f, 1.0f}, {}, magazine::EmptySize);
-    empty.GetComponent<cv::RectLayout>()->SetAnchoredPosition(magazine::EmptyAt - magazine::GoldRefillAt);
+    SceneObject& empty = Anchored(engine, "AmmoEmpty", gold.Owner(), {0.0f, 1.0f}, magazine::EmptyAt - magazine::GoldRefillAt,
+                                  magazine::EmptySize);
     LocalizedWords(empty, "AmmoEmpty", magazine::EmptyTextSize, look::Alarm, cv::HorizontalAlign::Left, true);
     Rim(empty);
     gold.Owner().SetActive(false);
@@ -367,8 +375,8 @@ void BuildTurretControls(cv::Engine& engine, SceneObject& canvas, GunSystem::Gun
     // Holding fire shoots as fast as the gun reloads.
     cv::Button& fire = HoldControl(engine, "FireButton", root, {1.0f, 0.0f}, turret::FireAt, turret::FireSize,
                                    "sprites/ui/icons/fire.svg", &gun, &GunSystem::Gun::Shoot);
-    SceneObject& caption = Anchored(engine, "FireLabel", fire.Owner(), {0.5f, 0.0f}, {}, turret::FireCaptionBox);
-    caption.GetComponent<cv::RectLayout>()->SetPivot({0.5f, 1.0f});
+    // Hangs under the button.
+    SceneObject& caption = Pinned(engine, "FireLabel", fire.Owner(), {0.5f, 0.0f}, {0.5f, 1.0f}, {}, turret::FireCaptionBox);
     LocalizedWords(caption, "GunFire", turret::FireCaptionSize, look::Ink, cv::HorizontalAlign::Center, true);
     Rim(caption);
     root.SetActive(false);  // battle mode shows them
@@ -401,8 +409,8 @@ void BuildBanner(cv::Engine& engine, SceneObject& canvas, UpgradesSystem& upgrad
                                   {textWidth, banner::TitleSize * look::LineHeight});
     LocalizedWords(title, "AchievementBannerTitle", banner::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
     SceneObject& description = Anchored(engine, "AchievementDescription", panel, {0.0f, 0.0f},
-                                        {banner::TextLeft, banner::Padding - 6.0f},
-                                        {textWidth, banner::DescriptionSize * banner::DescriptionLines * look::LineHeight});
+                                        {banner::TextLeft, banner::DescriptionBottom},
+                                        {textWidth, banner::DescriptionSize * banner::DescriptionLines * look::WrapLineHeight});
     cv::Text& text = Words(description, banner::DescriptionSize, look::Ink, cv::HorizontalAlign::Left);
     text.SetWrap(true);
     text.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
@@ -424,8 +432,8 @@ void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
                                   {width, shelter::GameOverTitleSize * look::LineHeight});
     LocalizedWords(title, "GameOverTitle", shelter::GameOverTitleSize, look::Ember, cv::HorizontalAlign::Center, true);
     SceneObject& body = Anchored(engine, "GameOverText", window, {0.5f, 1.0f},
-                                 {0.0f, -shelter::GameOverPadding - shelter::GameOverTitleSize * look::LineHeight - 24.0f},
-                                 {width, shelter::GameOverTextSize * shelter::GameOverTextLines * look::LineHeight});
+                                 {0.0f, -shelter::GameOverPadding - shelter::GameOverTitleSize * look::LineHeight - shelter::GameOverGap},
+                                 {width, shelter::GameOverTextSize * shelter::GameOverTextLines * look::WrapLineHeight});
     cv::Text& text = LocalizedWords(body, "GameOverText", shelter::GameOverTextSize, look::Ink);
     text.SetWrap(true);
     text.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);

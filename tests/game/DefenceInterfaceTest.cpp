@@ -380,6 +380,22 @@ TEST_F(DefenceInterfaceLabelsTest, EveryTextFitsItsBoxInEveryLanguage) {
     }
 }
 
+// Inside each panel, the texts, bars and icons keep apart.
+TEST_F(DefenceInterfaceLabelsTest, ThePartsOfEachPanelKeepApart) {
+    ShowAll();
+    StepSeconds(0.5f);
+    for (const char* panel : {"DayPanel", "BossBar", "ShelterHp", "MagazinePanel", "AchievementBanner", "GameOverWindow"}) {
+        const std::vector<SceneObject*>& parts = Named(panel).Children();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const cv::RectF r = parts[i]->GetComponent<cv::RectLayout>()->ScreenRect();
+                const cv::RectF q = parts[j]->GetComponent<cv::RectLayout>()->ScreenRect();
+                const bool apart = r.x + r.w <= q.x || q.x + q.w <= r.x || r.y + r.h <= q.y || q.y + q.h <= r.y;
+                EXPECT_TRUE(apart) << panel << ": " << parts[i]->Name() << " overlaps " << parts[j]->Name();
+            }
+    }
+}
+
 /// Screen shapes of phones held sideways.
 class DefenceInterfaceLayoutTest : public DefenceInterfaceLabelsTest, public ::testing::WithParamInterface<Vec2> {};
 
