@@ -1,0 +1,337 @@
+#include "GameControls.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FadeAnimation.h"
+#include "Localization/LocalizedText.h"
+#include "PauseMenu.h"
+#include "PlanetTextEnter.h"
+#include "QuickTip.h"
+#include "System/KeyShortcut.h"
+#include "System/ModalPanel.h"
+#include "System/PanelSwitch.h"
+#include "TimeManager.h"
+#include "UiBuilders.h"
+#include "audio/AudioClip.h"
+#include "audio/AudioSource.h"
+#include "bruh.h"
+#include "core/Engine.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/FontAsset.h"
+#include "ui/Image.h"
+#include "ui/Outline.h"
+#include "ui/RectLayout.h"
+#include "ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+using cv::Color;
+using cv::SceneObject;
+using cv::Vec2;
+
+// Reference pixels of the 1920 x 1080 canvas, y up; text sizes are em heights.
+
+namespace look {
+constexpr Color Ink = Color::Hex(0xfff4dc);
+constexpr Color Ember = Color::Hex(0xffc94a);
+constexpr Color Alarm = Color::Hex(0xff5a3a);
+constexpr Color Shade = Color::Hex(0x07060a, 0.7f);   // behind a panel that takes every touch
+constexpr Color Shadow = Color::Hex(0x1b100d, 0.9f);  // rim of texts over the world
+constexpr Vec2 ShadowOffset{3.0f, -3.0f};
+constexpr float PanelBorder = 40.0f;
+constexpr float ButtonBorder = 44.0f;
+constexpr Vec2 IconSize{64.0f, 64.0f};
+constexpr float ButtonIconLeft = 28.0f;
+constexpr float ButtonTextLeft = 106.0f;
+constexpr float ButtonTextRight = 24.0f;
+constexpr float PanelFadeStep = 0.1f;  // per displayed frame: panels show while the game is frozen
+}  // namespace look
+
+// --- the round buttons at the top right, left of the leave-battle button and right of the day panel
+namespace corner {
+constexpr Vec2 ButtonSize{130.0f, 130.0f};
+constexpr Vec2 PauseAt{-380.0f, -100.0f};  // from the upper-right corner
+constexpr Vec2 TipAt{-530.0f, -100.0f};
+}  // namespace corner
+
+// --- the pause panel ---------------------------------------------------------------------------------
+namespace pause {
+constexpr Vec2 WindowSize{760.0f, 700.0f};
+constexpr float Padding = 56.0f;
+constexpr float TitleSize = 60.0f;
+constexpr Vec2 ButtonSize{560.0f, 128.0f};
+constexpr float ButtonTextSize = 40.0f;
+constexpr std::array<float, 3> ButtonY{70.0f, -80.0f, -230.0f};  // centres, from the window's middle
+}  // namespace pause
+
+// --- the quick tip panel -----------------------------------------------------------------------------
+namespace tip {
+constexpr Vec2 WindowSize{1400.0f, 800.0f};
+constexpr Vec2 WindowAt{0.0f, -40.0f};  // a little low, clear of the corner buttons
+constexpr float Padding = 56.0f;
+constexpr float TitleSize = 56.0f;
+constexpr float LineSize = 30.0f;
+constexpr float LineHeight = 80.0f;  // room for two lines of a long tip
+constexpr float LinesTop = 140.0f;   // from the window's top edge
+constexpr std::array<const char*, 6> Lines{"TipMove", "TipDrill", "TipTow", "TipShop", "TipDefend", "TipRepair"};
+constexpr Vec2 OkSize{420.0f, 128.0f};
+constexpr float OkBottom = 44.0f;
+constexpr float OkTextSize = 40.0f;
+}  // namespace tip
+
+// --- the planet's description, under the day panel, over the world --------------------------------
+namespace planet {
+constexpr Vec2 At{0.0f, -220.0f};  // from the top edge's middle
+constexpr Vec2 Size{1200.0f, 240.0f};
+constexpr float TextSize = 38.0f;
+constexpr float FadeStep = 0.02f;  // fifty steps in and fifty out, at most one a frame,
+constexpr float FadeSubTime = 0.01f;  // and one every hundredth of a game second
+}  // namespace planet
+
+// --- the game-over panel's buttons, side by side, and the joke text above its window -----------------
+namespace gameover {
+constexpr const char* WindowName = "GameOverWindow";
+constexpr const char* RestartName = "GameOverRestartButton";
+constexpr Vec2 RestartAt{-250.0f, 60.0f};  // from the window's bottom edge's middle
+constexpr Vec2 MenuAt{250.0f, 60.0f};
+constexpr Vec2 ButtonSize{460.0f, 128.0f};
+constexpr float ButtonTextSize = 40.0f;
+constexpr Vec2 BruhAt{0.0f, 390.0f};  // from the middle of the screen, over the window
+constexpr Vec2 BruhSize{1200.0f, 130.0f};
+constexpr float BruhTextSize = 96.0f;
+constexpr const char* BruhSound = "Audio/joke_mode.wav";
+}  // namespace gameover
+
+// --- helpers ----------------------------------------------------------------------------------------
+
+/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
+SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
+    return o;
+}
+
+cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold) {
+    auto& text = o.AddComponent<cv::Text>();
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(align, cv::VerticalAlign::Middle);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
+    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
+    return text;
+}
+
+cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color,
+                         cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false) {
+    cv::Text& text = Words(o, size, color, align, bold);
+    o.AddComponent<Localization::LocalizedText>().key = key;
+    return text;
+}
+
+void Rim(SceneObject& o) {
+    auto& rim = o.AddComponent<cv::Outline>();
+    rim.SetEffectColor(look::Shadow);
+    rim.SetEffectDistance(look::ShadowOffset);
+}
+
+/// The button picture with an icon at its left and a localized label beside it.
+cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                       const char* icon, const char* key, float textSize) {
+    SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
+    cv::Image& picture = Picture(o, "sprites/ui/button.svg");
+    picture.SetType(cv::Image::Type::Sliced);
+    picture.SetSliceBorder(look::ButtonBorder);
+    auto& button = o.AddComponent<cv::Button>();
+    Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {look::ButtonIconLeft + look::IconSize.x * 0.5f, 0.0f}, look::IconSize),
+            icon)
+        .SetRaycastTarget(false);
+    const std::string labelName = std::string(name) + "Label";
+    SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {look::ButtonTextLeft, 0.0f},
+                                  {size.x - look::ButtonTextLeft - look::ButtonTextRight, size.y});
+    LocalizedWords(label, key, textSize, look::Ink, cv::HorizontalAlign::Center, true);
+    Rim(label);
+    return button;
+}
+
+/// A shade over the whole canvas that takes every touch, fading in and out by frame, holding
+/// `suspended` off while it shows; a dialog window in its middle. Returns the window.
+SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windowName, SceneObject& canvas,
+                         Vec2 at, Vec2 size, SceneObject& suspended) {
+    SceneObject& shade = engine.CreateObject(name, &canvas);
+    auto& layout = shade.AddComponent<cv::RectLayout>();
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    Picture(shade, "").SetColor(look::Shade);
+    shade.AddComponent<cv::CanvasGroup>();
+    auto& fade = shade.AddComponent<FadeAnimation>();
+    fade.isFadeAnimByFrame = true;
+    fade.fadingStep = look::PanelFadeStep;
+    shade.AddComponent<System::ModalPanel>().suspended = &suspended;
+    SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
+    cv::Image& picture = Picture(window, "sprites/ui/panel.svg");
+    picture.SetType(cv::Image::Type::Sliced);
+    picture.SetSliceBorder(look::PanelBorder);
+    return window;
+}
+
+void Title(cv::Engine& engine, const char* name, SceneObject& window, Vec2 windowSize, float padding, const char* key,
+           float size) {
+    SceneObject& title = Anchored(engine, name, window, {0.5f, 1.0f}, {0.0f, -padding},
+                                  {windowSize.x - 2.0f * padding, size * 1.4f});
+    LocalizedWords(title, key, size, look::Ember, cv::HorizontalAlign::Center, true);
+}
+
+// --- the builders -----------------------------------------------------------------------------------
+
+struct PauseEntry {
+    const char* name;
+    const char* icon;
+    const char* key;
+    void (PauseMenu::*action)();
+};
+
+/// Resume, restart and menu; resume also closes the panel, the other two leave the scene with it.
+/// Returns the resume button.
+cv::Button& BuildPausePanel(cv::Engine& engine, SceneObject& canvas, PauseMenu& pauseMenu, SceneObject& timeManager,
+                            System::PanelSwitch& panelSwitch) {
+    SceneObject& window = ModalWindow(engine, "PausePanel", "PauseWindow", canvas, {}, pause::WindowSize, timeManager);
+    panelSwitch.panel = window.Parent();
+    Title(engine, "PauseTitle", window, pause::WindowSize, pause::Padding, "PauseTitle", pause::TitleSize);
+    const std::array<PauseEntry, 3> entries{{
+        {"PauseResumeButton", "sprites/ui/icons/play.svg", "PauseResume", &PauseMenu::OnResumeClick},
+        {"PauseRestartButton", "sprites/ui/icons/restart.svg", "PauseRestart", &PauseMenu::OnRestartButtonClick},
+        {"PauseMenuButton", "sprites/ui/icons/menu.svg", "PauseMenu", &PauseMenu::OnMenuButtonClick},
+    }};
+    std::array<cv::Button*, 3> buttons{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const PauseEntry& e = entries[i];
+        buttons[i] = &TextButton(engine, e.name, window, {0.5f, 0.5f}, {0.0f, pause::ButtonY[i]}, pause::ButtonSize,
+                                 e.icon, e.key, pause::ButtonTextSize);
+        buttons[i]->OnClick().Add(&pauseMenu, e.action);
+    }
+    buttons[0]->OnClick().Add(&panelSwitch, &System::PanelSwitch::Hide);
+    window.Parent()->SetActive(false);
+    return *buttons[0];
+}
+
+/// The tips and the OK button, which resumes a tip that opened by itself and closes the panel.
+/// Returns the OK button.
+cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& quickTip, SceneObject& timeManager,
+                          System::PanelSwitch& panelSwitch) {
+    SceneObject& window = ModalWindow(engine, "QuickTipPanel", "QuickTipWindow", canvas, tip::WindowAt, tip::WindowSize,
+                                      timeManager);
+    panelSwitch.panel = window.Parent();
+    quickTip.qtPanel = window.Parent();
+    Title(engine, "QuickTipTitle", window, tip::WindowSize, tip::Padding, "TipTitle", tip::TitleSize);
+    const float width = tip::WindowSize.x - 2.0f * tip::Padding;
+    for (std::size_t i = 0; i < tip::Lines.size(); ++i) {
+        const std::string name = std::string("Quick") + tip::Lines[i];
+        SceneObject& line = Anchored(engine, name.c_str(), window, {0.5f, 1.0f},
+                                     {0.0f, -tip::LinesTop - tip::LineHeight * static_cast<float>(i)},
+                                     {width, tip::LineHeight});
+        cv::Text& text = LocalizedWords(line, tip::Lines[i], tip::LineSize, look::Ink, cv::HorizontalAlign::Left);
+        text.SetWrap(true);
+    }
+    cv::Button& ok = TextButton(engine, "QuickTipOKButton", window, {0.5f, 0.0f}, {0.0f, tip::OkBottom}, tip::OkSize,
+                                "sprites/ui/icons/accept.svg", "TipOk", tip::OkTextSize);
+    ok.OnClick().Add(&quickTip, &QuickTip::OnOKButtonClick);
+    ok.OnClick().Add(&panelSwitch, &System::PanelSwitch::Hide);
+    window.Parent()->SetActive(false);
+    return ok;
+}
+
+void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
+    SceneObject& description = Anchored(engine, "PlanetDescription", canvas, {0.5f, 1.0f}, planet::At, planet::Size);
+    cv::Text& text = Words(description, planet::TextSize, look::Ink, cv::HorizontalAlign::Center, false);
+    text.SetWrap(true);
+    Rim(description);
+    auto& fade = description.AddComponent<FadeAnimation>();
+    fade.fadingStep = planet::FadeStep;
+    fade.fadingSubTime = planet::FadeSubTime;
+    description.SetActive(false);
+    engine.CreateObject("PlanetTextEnter", &canvas).AddComponent<PlanetTextEnter>().planetDescription = &text;
+}
+
+/// The menu button beside the restart, the joke text over the window, and the corner buttons held
+/// off while the panel shows.
+cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& pauseMenu, SceneObject& cornerButtons) {
+    SceneObject& window = *panel.FindChild(gameover::WindowName);
+    if (SceneObject* restart = window.FindChild(gameover::RestartName)) {
+        auto* layout = restart->GetComponent<cv::RectLayout>();
+        layout->SetAnchoredPosition(gameover::RestartAt);
+        layout->SetSizeDelta(gameover::ButtonSize);
+    }
+    cv::Button& menu = TextButton(engine, "GameOverMenuButton", window, {0.5f, 0.0f}, gameover::MenuAt,
+                                  gameover::ButtonSize, "sprites/ui/icons/menu.svg", "GameOverMenu",
+                                  gameover::ButtonTextSize);
+    menu.OnClick().Add(&pauseMenu, &PauseMenu::OnMenuButtonClick);
+
+    SceneObject& joke = UiNode(engine, "Bruh", panel, {0.5f, 0.5f}, gameover::BruhAt, gameover::BruhSize);
+    Words(joke, gameover::BruhTextSize, look::Alarm, cv::HorizontalAlign::Center, true);
+    Rim(joke);
+    joke.AddComponent<cv::AudioSource>().SetClip(cv::AudioClip::Load(gameover::BruhSound));
+    joke.AddComponent<bruh>();
+
+    panel.AddComponent<System::ModalPanel>().suspended = &cornerButtons;
+    return menu;
+}
+
+void BindKey(cv::Engine& engine, const char* name, const char* key, std::vector<cv::Ref<cv::Button>> buttons) {
+    auto& shortcut = engine.CreateObject(name).AddComponent<System::KeyShortcut>();
+    shortcut.key = key;
+    shortcut.buttons = std::move(buttons);
+}
+
+}  // namespace
+
+GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObject& gameOverPanel) {
+    cv::BuildScope scope(engine);
+    GameControls made;
+    SceneObject& slowMotion = engine.CreateObject("TimeManager");
+    made.timeManager = &slowMotion.AddComponent<TimeManager>();
+    auto& pauseMenu = engine.CreateObject("PauseMenu").AddComponent<PauseMenu>();
+    made.pauseMenu = &pauseMenu;
+    auto& quickTip = engine.CreateObject("QuickTip").AddComponent<QuickTip>();
+    made.quickTip = &quickTip;
+
+    // The planet's text lies under everything else here; the panels over the corner buttons.
+    BuildPlanetText(engine, canvas);
+    SceneObject& corner = UiNode(engine, "GameButtons", canvas, {0.5f, 0.5f}, {}, {});
+    corner.GetComponent<cv::RectLayout>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    made.buttons = &corner;
+    cv::Button& pauseButton =
+        RoundButton(engine, "PauseButton", corner, {1.0f, 1.0f}, corner::PauseAt, "sprites/ui/icons/pause.svg", corner::ButtonSize);
+    cv::Button& tipButton =
+        RoundButton(engine, "QuickTipButton", corner, {1.0f, 1.0f}, corner::TipAt, "sprites/ui/icons/info.svg", corner::ButtonSize);
+
+    auto& pauseSwitch = corner.AddComponent<System::PanelSwitch>();
+    cv::Button& resume = BuildPausePanel(engine, canvas, pauseMenu, slowMotion, pauseSwitch);
+    made.pausePanel = pauseSwitch.panel;
+    pauseButton.OnClick().Add(&pauseMenu, &PauseMenu::OnPauseClick);
+    pauseButton.OnClick().Add(&pauseSwitch, &System::PanelSwitch::Show);
+
+    auto& tipSwitch = tipButton.Owner().AddComponent<System::PanelSwitch>();
+    cv::Button& ok = BuildTipPanel(engine, canvas, quickTip, slowMotion, tipSwitch);
+    made.tipPanel = tipSwitch.panel;
+    tipButton.OnClick().Add(&tipSwitch, &System::PanelSwitch::Show);
+
+    cv::Button& menu = FurnishGameOver(engine, gameOverPanel, pauseMenu, corner);
+    made.gameOverMenuButton = &menu;
+    cv::Button* restart = nullptr;
+    if (SceneObject* window = gameOverPanel.FindChild(gameover::WindowName))
+        if (SceneObject* o = window->FindChild(gameover::RestartName)) restart = o->GetComponent<cv::Button>();
+
+    // Esc closes what is open, else pauses; Enter accepts what is open.
+    BindKey(engine, "EscapeKey", "Escape", {&ok, &resume, &menu, &pauseButton});
+    BindKey(engine, "ReturnKey", "Return", {&ok, &resume, restart});
+    return made;
+}
+
+}  // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+#include "core/Ref.h"
+
+namespace cv {
+class Button;
+class Engine;
+class SceneObject;
+}  // namespace cv
+class PauseMenu;
+class QuickTip;
+class TimeManager;
+
+namespace scenes {
+
+/// What BuildGameControls made, for the scene and the tests to reach.
+struct GameControls {
+    cv::Ref<PauseMenu> pauseMenu;
+    cv::Ref<QuickTip> quickTip;
+    cv::Ref<TimeManager> timeManager;
+    cv::Ref<cv::SceneObject> pausePanel;
+    cv::Ref<cv::SceneObject> tipPanel;
+    /// The pause and tip buttons; another panel that covers the game may hold it off with a
+    /// System::ModalPanel, as the game-over panel does.
+    cv::Ref<cv::SceneObject> buttons;
+    cv::Ref<cv::Button> gameOverMenuButton;
+};
+
+/// The in-game controls on `canvas`, drawn over what the canvas already holds: the pause button and
+/// panel (resume, restart, menu), the quick tip panel with its OK button and the button that opens it
+/// again, the chosen planet's description, slow motion, and the keys (Esc pauses and goes back, Enter
+/// accepts). Into the defence interface's `gameOverPanel` it puts the menu button beside the restart
+/// and the joke mode's stand-in, and while that panel shows the pause and tip buttons are hidden.
+/// Call after the defence interface is built, so these draw over it.
+GameControls BuildGameControls(cv::Engine& engine, cv::SceneObject& canvas, cv::SceneObject& gameOverPanel);
+
+}  // namespace scenes
