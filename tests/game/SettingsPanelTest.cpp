@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitchTest,
                          ::testing::Values(SwitchCase{"MusicToggle", "MusicState", true, &MusicAudible},
                                            SwitchCase{"SoundToggle", "SFXState", true, &SoundAudible},
                                            SwitchCase{"JokeModeToggle", "BruhMode", false, nullptr},
-                                           SwitchCase{"VSyncToggle", "VSync", false, &DisplaySync}));
+                                           SwitchCase{"VSyncToggle", "VSync", false, &DisplaySync}),
+                         [](const auto& info) { return std::string(info.param.toggle); });
 
 struct QualityCase {
     int level;
@@ -275,7 +276,8 @@ TEST_P(SettingsQualityTest, AQualityButtonStoresAndAppliesItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SettingsQualityTest,
                          ::testing::Values(QualityCase{DB::LowGraphicsQuality, false}, QualityCase{DB::MediumGraphicsQuality, true},
-                                           QualityCase{DB::HighGraphicsQuality, true}));
+                                           QualityCase{DB::HighGraphicsQuality, true}),
+                         [](const auto& info) { return std::string(QualityButtons[info.param.level]); });
 
 TEST_F(SettingsPanelTest, PressingTheChosenQualityAgainRestartsTheRainAndStoresNothing) {
     store.SetInt("GraphicsQuality", DB::MediumGraphicsQuality);
@@ -311,7 +313,7 @@ TEST_F(SettingsPanelTest, TheFrameRateSliderSnapsStoresAndAppliesTheRate) {
     TapAt({slider.x + slider.w * 0.4f, y});
     EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 1.0f / 3.0f);
     EXPECT_EQ(System::FPSController::TargetFrameRate(), 60);
-    TapAt({slider.x + slider.w * 0.7f, y});
+    TapAt({slider.x + slider.w * 0.6f, y});  // past the middle between the second and third stops
     EXPECT_EQ(System::FPSController::TargetFrameRate(), 90);
     Step();
     EXPECT_FLOAT_EQ(Named("Fill").GetComponent<cv::Image>()->FillAmount(), 2.0f / 3.0f) << "the fill follows the slider";
@@ -406,7 +408,10 @@ TEST_P(SettingsLayoutTest, NothingOverlapsAndEveryTargetIsFingerSized) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsLayoutTest,
-                         ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{1920.0f, 1080.0f}));
+                         ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}, Vec2{1920.0f, 1080.0f}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" + std::to_string(static_cast<int>(info.param.y));
+                         });
 
 /// Its text as drawn now, against its own rectangle (screen pixels).
 struct Drawn {
