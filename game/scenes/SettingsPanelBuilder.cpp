@@ -43,7 +43,7 @@ constexpr Color Ink = Color::Hex(0xfff4dc);
 constexpr Color Ember = Color::Hex(0xffc94a);
 // The chosen quality's outline: a bar hidden under the button, inset from its rounded ends and its
 // edges, whose copies reach ChosenWidth past the button on every side.
-constexpr Color Chosen = Color::Hex(0xffc94a);
+constexpr Color Chosen = Ember;
 constexpr Vec2 ChosenInset{44.0f, 20.0f};  // the button picture's rounded end, and its edges
 constexpr float ChosenWidth = 8.0f;
 constexpr Color Rim = Color::Hex(0x1b100d, 0.9f);  // around labels on the bright buttons
