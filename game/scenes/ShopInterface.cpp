@@ -13,6 +13,7 @@
 #include "Localization/LocalizedText.h"
 #include "Player.h"
 #include "System/KeyShortcut.h"
+#include "System/ModalPanel.h"
 #include "System/PanelSwitch.h"
 #include "UiBuilders.h"
 #include "audio/AudioClip.h"
@@ -315,6 +316,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     auto& fade = panel.AddComponent<FadeAnimation>();
     fade.isFadeAnimByFrame = true;
     fade.fadingStep = look::FadeStep;
+    for (const cv::Ref<SceneObject>& held : targets.heldOff) panel.AddComponent<System::ModalPanel>().suspended = held;
     SceneObject& shade = Covering(engine, "ShopShade", panel, layout::WalletStrip);
     shade.AddComponent<cv::Image>().SetColor(look::Shade);
     shade.GetComponent<cv::Image>()->SetRaycastTarget(false);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/Ref.h"
 
 namespace cv {
@@ -19,6 +21,9 @@ struct ShopTargets {
     /// The control that opens the shop (the control panel's "ImprovementsButton"); its click is bound
     /// to Improvements::OnOpenButtonClick. May be empty, and then the caller binds the opener.
     cv::Ref<cv::Button> openButton;
+    /// Objects switched off while the shop shows, so nothing lifts its freeze: the in-game controls'
+    /// overlay (pause and tip buttons) and the slow-motion TimeManager's object.
+    std::vector<cv::Ref<cv::SceneObject>> heldOff;
 };
 
 /// What BuildShopInterface made.

@@ -25,6 +25,7 @@
 #include "PlayerTestScene.h"
 #include "ResourcesManager.h"
 #include "Shelter.h"
+#include "TimeManager.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "core/Time.h"
@@ -86,8 +87,10 @@ protected:
             turret.AddComponent<cv::SpriteRenderer>();
             turret.AddComponent<GunSystem::BulletCountSystem>();
             gun = &turret.AddComponent<GunSystem::Gun>();
+            slowMotion = &engine.CreateObject("TimeManager").AddComponent<TimeManager>();
             shop = scenes::BuildShopInterface(engine, *rig.canvas,
-                                              {rig.player, rig.improvementsButton->GetComponent<cv::Button>()});
+                                              {rig.player, rig.improvementsButton->GetComponent<cv::Button>(),
+                                               {&slowMotion->Owner()}});
         }
         // The synthesised sounds are made by the full build; a bare test build plays a clip of its own.
         if (!Shop().lockedSound->Clip())
@@ -164,6 +167,7 @@ protected:
     cv::PointerRouter router;
     cv::Ref<Shelter> shelter;
     cv::Ref<GunSystem::Gun> gun;
+    cv::Ref<TimeManager> slowMotion;
     scenes::ShopHandles shop;
 
 private:
@@ -184,6 +188,17 @@ TEST_F(ShopTest, TheShopStopsTheGameWhileOpenAndItsCloseControlLetsItRunAndHides
     EXPECT_EQ(cv::Time::TimeScale(), 1.0f);
     Step(20);  // the frame-counted fade-out
     EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+// Slow motion climbs the time scale back towards 1 every frame; the open shop holds it off.
+TEST_F(ShopTest, SlowMotionCannotLiftTheShopsFreeze) {
+    Open();
+    StepSeconds(1.0f);
+    EXPECT_EQ(cv::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(slowMotion->Owner().ActiveSelf());
+    Tap("ShopCloseButton");
+    Step(20);
+    EXPECT_TRUE(slowMotion->Owner().ActiveSelf());
 }
 
 /// The object is the root or lies under it; false for none.
