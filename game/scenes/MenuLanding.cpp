@@ -1,0 +1,314 @@
+#include "MenuLanding.h"
+
+#include <array>
+#include <string>
+
+#include "FadeAnimation.h"
+#include "Menu/LandingSettings.h"
+#include "Menu/LoadText.h"
+#include "Menu/Planet.h"
+#include "Menu/Upgrade.h"
+#include "MenuWidgets.h"
+#include "PlanetParallax.h"
+#include "System/PanelSwitch.h"
+#include "UiBuilders.h"
+#include "UiHelpers/ClickWith.h"
+#include "audio/AudioSource.h"
+#include "core/Engine.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Outline.h"
+#include "ui/RectLayout.h"
+#include "ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+using cv::SceneObject;
+using cv::Vec2;
+using namespace menu;
+
+namespace look {
+constexpr cv::Color Backdrop = cv::Color::Hex(0x120c0a, 0.96f);
+constexpr cv::Color Highlight = cv::Color::Hex(0xffc94a);
+constexpr Vec2 HighlightDistance{6.0f, -6.0f};
+constexpr float PageFadeStep = 0.08f;
+}  // namespace look
+
+// The tabs at the top left, the pages under them, the choice, land and back at the right.
+namespace layout {
+constexpr Vec2 TabSize{360.0f, 110.0f};
+constexpr Vec2 LandTabAt{220.0f, -95.0f};  // from the upper-left corner
+constexpr Vec2 InventoryTabAt{620.0f, -95.0f};
+constexpr Vec2 PageAt{660.0f, 450.0f};  // from the lower-left corner
+constexpr Vec2 PageSize{1240.0f, 800.0f};
+constexpr float SideWidth = 560.0f;  // the column at the right edge
+constexpr float SideCentre = -40.0f - SideWidth * 0.5f;
+constexpr Vec2 TitleAt{SideCentre, -95.0f};  // from the upper-right corner
+constexpr Vec2 TitleSize{SideWidth, 90.0f};
+constexpr float TitleText = 56.0f;
+constexpr Vec2 ChosenPlanetAt{SideCentre, 90.0f};  // from the right edge's middle
+constexpr Vec2 ChosenPlanetSize{340.0f, 340.0f};
+constexpr float RandomMarkText = 220.0f;
+constexpr Vec2 SelectedUpgradeAt{SideCentre + 200.0f, -40.0f};
+constexpr Vec2 SelectedUpgradeSize{128.0f, 128.0f};
+constexpr Vec2 LandAt{SideCentre, 220.0f};  // from the lower-right corner
+constexpr Vec2 LandSize{480.0f, 130.0f};
+constexpr Vec2 BackAt{SideCentre, 80.0f};
+constexpr Vec2 BackSize{480.0f, 110.0f};
+}  // namespace layout
+
+// The land page: the random entry across the top, the four planets two by two under it.
+namespace planets {
+constexpr Vec2 RandomAt{0.0f, -55.0f};  // from the page's top middle
+constexpr Vec2 RandomSize{1240.0f, 110.0f};
+constexpr Vec2 RandomArt{96.0f, 96.0f};
+constexpr float NameText = 36.0f;
+constexpr Vec2 CardSize{610.0f, 320.0f};
+constexpr std::array<Vec2, 4> CardAt{Vec2{305.0f, -290.0f}, Vec2{935.0f, -290.0f}, Vec2{305.0f, -630.0f},
+                                     Vec2{935.0f, -630.0f}};  // from the page's upper-left corner
+constexpr Vec2 ArtSize{150.0f, 150.0f};
+constexpr float ArtLeft = 20.0f;
+constexpr float TextLeft = 180.0f;  // of the card
+constexpr float TextWidth = 412.0f;
+constexpr float DescriptionText = 21.0f;
+constexpr std::array<const char*, 4> NameKeys{"PlanetNameSayen", "PlanetNameEokcon", "PlanetNameGetkra", "PlanetNameKoita"};
+constexpr std::array<const char*, 4> DescriptionKeys{"Sayen", "Eokcon", "Getkra", "Koita"};
+}  // namespace planets
+
+// The inventory page: the four entries in a row, the description of the one clicked last under them.
+namespace upgrades {
+struct Entry {
+    const char* name;
+    const char* icon;
+    int id;
+};
+constexpr std::array<Entry, 4> Entries{Entry{"UpgradeNone", "sprites/ui/upgrades/none.svg", -1},
+                                       Entry{"Upgrade0", "sprites/ui/upgrades/extra_fuel.svg", 0},
+                                       Entry{"Upgrade1", "sprites/ui/upgrades/quality_materials.svg", 1},
+                                       Entry{"Upgrade2", "sprites/ui/upgrades/efficient_processing.svg", 2}};
+constexpr Vec2 EntrySize{240.0f, 240.0f};
+constexpr float RowY = -180.0f;  // from the page's top middle
+constexpr float Spacing = 300.0f;
+constexpr Vec2 IconSize{150.0f, 150.0f};
+constexpr Vec2 LockSize{84.0f, 84.0f};
+constexpr Vec2 LockAt{-24.0f, 24.0f};  // from the entry's lower-right corner
+constexpr Vec2 DescriptionAt{0.0f, -560.0f};
+constexpr Vec2 DescriptionSize{1120.0f, 300.0f};
+constexpr float DescriptionText = 34.0f;
+}  // namespace upgrades
+
+namespace loading {
+constexpr cv::Color Backdrop = cv::Color::Hex(0x0b0707);
+constexpr Vec2 TitleAt{0.0f, 60.0f};
+constexpr Vec2 TitleSize{1200.0f, 120.0f};
+constexpr float TitleText = 72.0f;
+constexpr Vec2 StepAt{0.0f, -60.0f};
+constexpr Vec2 StepSize{1200.0f, 80.0f};
+constexpr float StepText = 40.0f;
+}  // namespace loading
+
+FadeAnimation& FadingGroup(SceneObject& o, float step) {
+    o.AddComponent<cv::CanvasGroup>();
+    auto& fade = o.AddComponent<FadeAnimation>();
+    fade.fadingStep = step;
+    fade.isFadeAnimByFrame = true;
+    return fade;
+}
+
+cv::Outline& Highlight(SceneObject& o) {
+    auto& outline = o.AddComponent<cv::Outline>();
+    outline.SetEffectColor(look::Highlight);
+    outline.SetEffectDistance(look::HighlightDistance);
+    return outline;
+}
+
+SceneObject& Page(cv::Engine& engine, const char* name, SceneObject& parent) {
+    SceneObject& page = UiNode(engine, name, parent, {0.0f, 0.0f}, layout::PageAt, layout::PageSize);
+    FadingGroup(page, look::PageFadeStep);
+    return page;
+}
+
+void PlayClick(cv::Button& button, cv::AudioSource* click) {
+    if (click) button.OnClick().Add(click, &cv::AudioSource::Play);
+}
+
+/// A planet's art as a button that chooses it; the outline marks the chosen one.
+Menu::Planet& PlanetEntry(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
+                          const std::string& art, int id, Menu::LandingSettings& landing, cv::AudioSource* click) {
+    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    Picture(o, art.c_str()).SetKeepProportions(true);
+    Highlight(o).SetEnabled(false);
+    auto& planet = o.AddComponent<Menu::Planet>();
+    planet.planetID = id;
+    if (id >= 0) planet.icon = art;
+    auto& button = o.AddComponent<cv::Button>();
+    auto& call = o.AddComponent<UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>>(
+        landing, &Menu::LandingSettings::PlanetChoose, planet);
+    button.OnClick().Add(&call, &UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>::Click);
+    PlayClick(button, click);
+    return planet;
+}
+
+SceneObject& Card(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+    SceneObject& card = UiNode(engine, name, parent, anchor, at, size);
+    cv::Image& back = Picture(card, "sprites/ui/panel.svg");
+    back.SetType(cv::Image::Type::Sliced);
+    back.SetSliceBorder(32.0f);
+    back.SetRaycastTarget(false);
+    return card;
+}
+
+Menu::Planet& BuildLandPage(cv::Engine& engine, SceneObject& page, Menu::LandingSettings& landing, cv::AudioSource* click) {
+    SceneObject& randomCard = Card(engine, "RandomCard", page, {0.5f, 1.0f}, planets::RandomAt, planets::RandomSize);
+    Menu::Planet& random = PlanetEntry(engine, "PlanetRandom", randomCard, {0.0f, 0.5f},
+                                       {planets::ArtLeft + planets::ArtSize.x * 0.5f, 0.0f}, planets::RandomArt,
+                                       "sprites/ui/planet_random.svg", -1, landing, click);
+    SceneObject& randomName = UiNode(engine, "RandomName", randomCard, {0.0f, 0.5f},
+                                     {planets::TextLeft + planets::TextWidth * 0.5f, 0.0f},
+                                     {planets::TextWidth, planets::NameText * LineHeight});
+    Label(randomName, "LandingRandom", planets::NameText, Ink, cv::HorizontalAlign::Left, true).SetWrap(false);
+
+    for (std::size_t i = 0; i < planets::CardAt.size(); ++i) {
+        const std::string index = std::to_string(i);
+        SceneObject& card = Card(engine, ("PlanetCard" + index).c_str(), page, {0.0f, 1.0f}, planets::CardAt[i],
+                                 planets::CardSize);
+        PlanetEntry(engine, ("Planet" + index).c_str(), card, {0.0f, 0.5f},
+                    {planets::ArtLeft + planets::ArtSize.x * 0.5f, 0.0f}, planets::ArtSize,
+                    PlanetFolder(static_cast<int>(i)) + "portrait.svg", static_cast<int>(i), landing, click);
+        const float textX = planets::TextLeft + planets::TextWidth * 0.5f;
+        const float nameHeight = planets::NameText * LineHeight;
+        SceneObject& name = UiNode(engine, "Name", card, {0.0f, 1.0f}, {textX, -20.0f - nameHeight * 0.5f},
+                                   {planets::TextWidth, nameHeight});
+        Label(name, planets::NameKeys[i], planets::NameText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
+        const float top = 20.0f + nameHeight + 6.0f;
+        const float height = planets::CardSize.y - top - 20.0f;
+        SceneObject& text = UiNode(engine, "Description", card, {0.0f, 1.0f}, {textX, -top - height * 0.5f},
+                                   {planets::TextWidth, height});
+        cv::Text& words = Label(text, planets::DescriptionKeys[i], planets::DescriptionText, Ink, cv::HorizontalAlign::Left);
+        words.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
+    }
+    return random;
+}
+
+Menu::Upgrade& BuildInventoryPage(cv::Engine& engine, SceneObject& page, Menu::LandingSettings& landing,
+                                  cv::AudioSource* click) {
+    Menu::Upgrade* none = nullptr;
+    const float first = -upgrades::Spacing * (static_cast<float>(upgrades::Entries.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < upgrades::Entries.size(); ++i) {
+        const upgrades::Entry& entry = upgrades::Entries[i];
+        const Vec2 at{first + upgrades::Spacing * static_cast<float>(i), upgrades::RowY};
+        SceneObject& o = Card(engine, entry.name, page, {0.5f, 1.0f}, at, upgrades::EntrySize);
+        o.GetComponent<cv::Image>()->SetRaycastTarget(true);
+        SceneObject& icon = UiNode(engine, "Icon", o, {0.5f, 0.5f}, {}, upgrades::IconSize);
+        cv::Image& image = Picture(icon, entry.icon);
+        image.SetRaycastTarget(false);
+        SceneObject& frame = UiNode(engine, "Outline", o, {0.5f, 0.5f}, {}, upgrades::EntrySize);
+        Picture(frame, "sprites/ui/selection_frame.svg").SetRaycastTarget(false);
+        frame.SetActive(false);
+
+        auto& upgrade = o.AddComponent<Menu::Upgrade>();
+        upgrade.image = &image;
+        upgrade.outline = &frame;
+        upgrade.upgradeID = entry.id;
+        if (entry.id >= 0) {
+            // Locked until the first frame finds it unlocked.
+            SceneObject& lock = UiNode(engine, "Lock", o, {1.0f, 0.0f}, upgrades::LockAt, upgrades::LockSize);
+            Picture(lock, "sprites/ui/icons/lock.svg").SetRaycastTarget(false);
+            upgrade.lockObj = &lock;
+        } else {
+            none = &upgrade;
+        }
+        auto& button = o.AddComponent<cv::Button>();
+        auto& call = o.AddComponent<UiHelpers::ClickWith<Menu::LandingSettings, Menu::Upgrade>>(
+            landing, &Menu::LandingSettings::UpgradeChoose, upgrade);
+        button.OnClick().Add(&call, &UiHelpers::ClickWith<Menu::LandingSettings, Menu::Upgrade>::Click);
+        PlayClick(button, click);
+    }
+    SceneObject& text = UiNode(engine, "UpgradeDescription", page, {0.5f, 1.0f}, upgrades::DescriptionAt,
+                               upgrades::DescriptionSize);
+    cv::Text& words = Words(text, upgrades::DescriptionText);
+    words.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);
+    landing.description = &words;
+    return *none;
+}
+
+SceneObject& BuildLoadingPanel(cv::Engine& engine, SceneObject& canvas) {
+    SceneObject& panel = Covering(engine, "LoadingPanel", canvas);
+    panel.AddComponent<cv::Image>().SetColor(loading::Backdrop);
+    SceneObject& title = UiNode(engine, "LoadingTitle", panel, {0.5f, 0.5f}, loading::TitleAt, loading::TitleSize);
+    Label(title, "LoadingTitle", loading::TitleText, Ember, cv::HorizontalAlign::Center, true).SetWrap(false);
+    SceneObject& step = UiNode(engine, "LoadText", panel, {0.5f, 0.5f}, loading::StepAt, loading::StepSize);
+    Words(step, loading::StepText, Muted).SetWrap(false);
+    step.AddComponent<Menu::LoadText>();
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+LandingControls BuildLandingPanel(cv::Engine& engine, SceneObject& canvas, cv::AudioSource* click) {
+    cv::BuildScope scope(engine);
+    SceneObject& root = Covering(engine, "LandingSettingsPanel", canvas);
+    root.AddComponent<cv::Image>().SetColor(look::Backdrop);
+    FadingGroup(root, look::PageFadeStep);
+    auto& landing = root.AddComponent<Menu::LandingSettings>();
+
+    cv::Button& landTab = TextButton(engine, "LandPageButton", root, {0.0f, 1.0f}, layout::LandTabAt, layout::TabSize,
+                                     "LandingPlanetsTab", nullptr, click);
+    cv::Button& inventoryTab = TextButton(engine, "InventoryPageButton", root, {0.0f, 1.0f}, layout::InventoryTabAt,
+                                          layout::TabSize, "LandingInventoryTab", nullptr, click);
+    Highlight(landTab.Owner());
+    Highlight(inventoryTab.Owner());
+    // The land page opens first, so its tab starts pressed down.
+    landTab.SetInteractable(false);
+
+    SceneObject& landPage = Page(engine, "LandPage", root);
+    SceneObject& inventoryPage = Page(engine, "InventoryPage", root);
+    landing.random = &BuildLandPage(engine, landPage, landing, click);
+    landing.withoutUpgrade = &BuildInventoryPage(engine, inventoryPage, landing, click);
+    inventoryPage.SetActive(false);
+    // A tab opens its page; the other page fades out beside it.
+    landTab.OnClick().Add(&landing, &Menu::LandingSettings::OnLandPageButtonClick);
+    landTab.OnClick().Add(inventoryPage.GetComponent<FadeAnimation>(), &FadeAnimation::EndFadeAnimCanvasGroup);
+    inventoryTab.OnClick().Add(&landing, &Menu::LandingSettings::OnInventoryPageButtonClick);
+    inventoryTab.OnClick().Add(landPage.GetComponent<FadeAnimation>(), &FadeAnimation::EndFadeAnimCanvasGroup);
+    landing.landPageButton = &landTab;
+    landing.inventoryPageButton = &inventoryTab;
+    landing.landPage = &landPage;
+    landing.inventoryPage = &inventoryPage;
+
+    SceneObject& title = UiNode(engine, "LandingTitle", root, {1.0f, 1.0f}, layout::TitleAt, layout::TitleSize);
+    Label(title, "LandingTitle", layout::TitleText, Ember, cv::HorizontalAlign::Center, true).SetWrap(false);
+    SceneObject& chosen = UiNode(engine, "ChosenPlanet", root, {1.0f, 0.5f}, layout::ChosenPlanetAt, layout::ChosenPlanetSize);
+    cv::Image& chosenImage = Picture(chosen, (PlanetFolder(0) + "portrait.svg").c_str());
+    chosenImage.SetKeepProportions(true);
+    chosenImage.SetRaycastTarget(false);
+    chosenImage.SetColor(cv::Color::Black());  // the random planet, chosen at first
+    SceneObject& mark = UiNode(engine, "RandomPlanetMark", chosen, {0.5f, 0.5f}, {}, layout::ChosenPlanetSize);
+    Words(mark, layout::RandomMarkText, Ember, cv::HorizontalAlign::Center, true).SetText("?");
+    SceneObject& selected = UiNode(engine, "SelectedUpgrade", root, {1.0f, 0.5f}, layout::SelectedUpgradeAt,
+                                   layout::SelectedUpgradeSize);
+    cv::Image& selectedImage = Picture(selected, upgrades::Entries[0].icon);
+    selectedImage.SetRaycastTarget(false);
+    landing.chosenPlanetImage = &chosenImage;
+    landing.randPlanetShow = &mark;
+    landing.selectedUpgrade = &selectedImage;
+
+    cv::Button& land = TextButton(engine, "LandButton", root, {1.0f, 0.0f}, layout::LandAt, layout::LandSize,
+                                  "LandingLand", "sprites/ui/icons/play.svg", click);
+    land.OnClick().Add(&landing, &Menu::LandingSettings::StartLanding);
+    cv::Button& back = TextButton(engine, "LandingBackButton", root, {1.0f, 0.0f}, layout::BackAt, layout::BackSize,
+                                  "LandingBack", "sprites/ui/icons/back.svg", click);
+    auto& hide = root.AddComponent<System::PanelSwitch>();
+    hide.panel = &root;
+    back.OnClick().Add(&hide, &System::PanelSwitch::Hide);
+
+    landing.loadingPanel = &BuildLoadingPanel(engine, canvas);
+    root.SetActive(false);
+    return {&root, &land, &back};
+}
+
+}  // namespace scenes

@@ -1,0 +1,91 @@
+#include "MenuWidgets.h"
+
+#include <string>
+
+#include "FadeAnimation.h"
+#include "Localization/LocalizedText.h"
+#include "UiBuilders.h"
+#include "audio/AudioSource.h"
+#include "core/Engine.h"
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Outline.h"
+#include "ui/RectLayout.h"
+#include "ui/Text.h"
+
+namespace scenes::menu {
+
+namespace {
+constexpr float PanelBorder = 40.0f;
+constexpr float ButtonBorder = 44.0f;
+constexpr cv::Vec2 IconSize{64.0f, 64.0f};
+constexpr float IconLeft = 28.0f;
+constexpr float TextInset = 24.0f;
+constexpr float PanelFadeStep = 0.08f;  // a panel is there within a quarter second
+constexpr float ButtonTextShare = 0.42f;  // of the button's height
+constexpr cv::Vec2 ShadowOffset{3.0f, -3.0f};
+}  // namespace
+
+cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject& parent) {
+    cv::SceneObject& o = engine.CreateObject(name, &parent);
+    auto& layout = o.AddComponent<cv::RectLayout>();
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    return o;
+}
+
+FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                     cv::Vec2 size) {
+    cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    cv::Image& back = Picture(o, "sprites/ui/panel_dark.svg");
+    back.SetType(cv::Image::Type::Sliced);
+    back.SetSliceBorder(PanelBorder);
+    o.AddComponent<cv::CanvasGroup>();
+    auto& fade = o.AddComponent<FadeAnimation>();
+    fade.fadingStep = PanelFadeStep;
+    fade.isFadeAnimByFrame = true;
+    return fade;
+}
+
+cv::Text& Words(cv::SceneObject& o, float size, cv::Color color, cv::HorizontalAlign align, bool bold) {
+    auto& text = o.AddComponent<cv::Text>();
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(align, cv::VerticalAlign::Middle);
+    text.SetRaycastTarget(false);
+    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
+    return text;
+}
+
+cv::Text& Label(cv::SceneObject& o, const char* key, float size, cv::Color color, cv::HorizontalAlign align, bool bold) {
+    cv::Text& text = Words(o, size, color, align, bold);
+    o.AddComponent<Localization::LocalizedText>().key = key;
+    return text;
+}
+
+cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                       cv::Vec2 size, const char* key, const char* icon, cv::AudioSource* click, float textSize) {
+    cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    cv::Image& back = Picture(o, "sprites/ui/button.svg");
+    back.SetType(cv::Image::Type::Sliced);
+    back.SetSliceBorder(ButtonBorder);
+    auto& button = o.AddComponent<cv::Button>();
+    float left = TextInset;
+    if (icon) {
+        cv::SceneObject& mark = UiNode(engine, "Icon", o, {0.0f, 0.5f}, {IconLeft + IconSize.x * 0.5f, 0.0f}, IconSize);
+        Picture(mark, icon).SetRaycastTarget(false);
+        left = IconLeft + IconSize.x;
+    }
+    const std::string labelName = std::string(name) + "Label";
+    const cv::Vec2 box{size.x - left - (icon ? left : TextInset), size.y};
+    cv::SceneObject& label = UiNode(engine, labelName.c_str(), o, {0.5f, 0.5f}, {}, box);
+    Label(label, key, textSize > 0.0f ? textSize : size.y * ButtonTextShare, Ink, cv::HorizontalAlign::Center, true).SetWrap(false);
+    auto& rim = label.AddComponent<cv::Outline>();
+    rim.SetEffectColor(Shadow);
+    rim.SetEffectDistance(ShadowOffset);
+    if (click) button.OnClick().Add(click, &cv::AudioSource::Play);
+    return button;
+}
+
+}  // namespace scenes::menu

@@ -1,0 +1,74 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Menu/Credits.h"
+#include "MenuTestScene.h"
+#include "render/Animator.h"
+#include "ui/KeyboardState.h"
+#include "ui/Text.h"
+
+namespace {
+
+using DataBase::DB;
+
+class MenuSceneTest : public cv::test::MenuTestScene {};
+
+TEST_F(MenuSceneTest, PlayChoosePlanetTwoAndLandLoadsTheGameOnPlanetTwoAfterTwoSeconds) {
+    OpenMenu();
+    Tap("PlayButton");
+    Step(10);  // the panel fades in
+    Tap("Planet2");
+    Tap("LandButton");
+    EXPECT_TRUE(Shown("LoadingPanel"));
+    StepSeconds(1.9f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Menu") << "the loading panel shows for 2 s first";
+    EXPECT_TRUE(Shown("LoadingPanel"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Game");
+    EXPECT_EQ(DB::Access->gameData->ChosenPlanet(), 2);
+    EXPECT_EQ(DB::Access->gameData->chosenUpgrade, -1);
+}
+
+TEST_F(MenuSceneTest, TheBestDaysAreAppendedToTheLabelAfterAFifthOfASecond) {
+    for (int best : {0, 12}) {
+        store.SetInt("MaxSurviveDays", best);
+        if (DB::Access) DB::Access->SetMaxSurviveDays(best);
+        OpenMenu();
+        EXPECT_EQ(Named("MaxSurviveText").GetComponent<cv::Text>()->GetText(), "Most days survived: ");
+        StepSeconds(0.2f);
+        EXPECT_EQ(Named("MaxSurviveText").GetComponent<cv::Text>()->GetText(), "Most days survived: " + std::to_string(best));
+    }
+}
+
+TEST_F(MenuSceneTest, TheRecommendationPlaysStartThenEndAndIsHiddenAfterThat) {
+    OpenMenu();
+    auto* panel = Named("RecommendationPanel").GetComponent<cv::Animator>();
+    EXPECT_EQ(panel->CurrentState(), "Start");
+    StepSeconds(2.05f);
+    EXPECT_EQ(panel->CurrentState(), "End");
+    EXPECT_TRUE(Shown("RecommendationPanel"));
+    StepSeconds(1.8f);
+    EXPECT_FALSE(Shown("RecommendationPanel"));
+}
+
+TEST_F(MenuSceneTest, TheCreditsLinksOpenOurPagesAndEscapeClosesThem) {
+    OpenMenu();
+    Tap("CreditsButton");
+    Step(10);
+    std::vector<std::string> opened;
+    Named("CreditsPanel").GetComponent<Menu::Credits>()->openUrl = [&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    };
+    for (const char* link : {"GitHubButton", "TelegramButton", "PlayMarketButton"}) Tap(link);
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(Menu::Credits::GitHubUrl), std::string(Menu::Credits::TelegramUrl),
+                                                std::string(Menu::Credits::PlayMarketUrl)}));
+    for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://cindervault.example/", 0), 0u) << url;
+    cv::KeyboardState::SetKey("Escape", true);
+    Step(40);
+    cv::KeyboardState::Clear();
+    EXPECT_FALSE(Shown("CreditsPanel"));
+}
+
+}  // namespace
