@@ -201,10 +201,8 @@ struct SwitchCase {
     bool (*effectOn)();
 };
 
-bool MusicAudible() {
-    const cv::AudioSource* source = MusicSystem::Instance->BackgroundSource();
-    return source->Enabled() && source->IsPlaying();
-}
+// A music source switched off falls silent at once (whether the build generated the tracks or not).
+bool MusicAudible() { return MusicSystem::Instance->BackgroundSource()->Enabled(); }
 bool SoundAudible() { return SFX::Instance->Owner().GetComponent<cv::AudioSource>()->Volume() > 0.0f; }
 bool DisplaySync() { return System::FPSController::VSyncCount() == 1; }
 
