@@ -85,11 +85,11 @@ constexpr float OkBottom = 44.0f;
 constexpr float OkTextSize = 40.0f;
 }  // namespace tip
 
-// --- the planet's description, under the day panel, over the world --------------------------------
+// --- the planet's description, low in the middle between the joystick and the shop button --------
 namespace planet {
-constexpr Vec2 At{0.0f, -220.0f};  // from the top edge's middle
-constexpr Vec2 Size{1200.0f, 240.0f};
-constexpr float TextSize = 38.0f;
+constexpr Vec2 At{0.0f, 60.0f};  // from the bottom edge's middle
+constexpr Vec2 Size{900.0f, 200.0f};
+constexpr float TextSize = 34.0f;
 constexpr float FadeStep = 0.02f;  // fifty steps in and fifty out, at most one a frame,
 constexpr float FadeSubTime = 0.01f;  // and one every hundredth of a game second
 }  // namespace planet
@@ -248,7 +248,7 @@ cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& qui
 }
 
 void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
-    SceneObject& description = Anchored(engine, "PlanetDescription", canvas, {0.5f, 1.0f}, planet::At, planet::Size);
+    SceneObject& description = Anchored(engine, "PlanetDescription", canvas, {0.5f, 0.0f}, planet::At, planet::Size);
     cv::Text& text = Words(description, planet::TextSize, look::Ink, cv::HorizontalAlign::Center, false);
     text.SetWrap(true);
     Rim(description);
@@ -259,9 +259,9 @@ void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
     engine.CreateObject("PlanetTextEnter", &canvas).AddComponent<PlanetTextEnter>().planetDescription = &text;
 }
 
-/// The menu button beside the restart, the joke text over the window, and the corner buttons held
-/// off while the panel shows.
-cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& pauseMenu, SceneObject& cornerButtons) {
+/// The menu button beside the restart, the joke text over the window, and the overlay held off while
+/// the panel shows.
+cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& pauseMenu, SceneObject& overlay) {
     SceneObject& window = *panel.FindChild(gameover::WindowName);
     if (SceneObject* restart = window.FindChild(gameover::RestartName)) {
         auto* layout = restart->GetComponent<cv::RectLayout>();
@@ -279,7 +279,7 @@ cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& p
     joke.AddComponent<cv::AudioSource>().SetClip(cv::AudioClip::Load(gameover::BruhSound));
     joke.AddComponent<bruh>();
 
-    panel.AddComponent<System::ModalPanel>().suspended = &cornerButtons;
+    panel.AddComponent<System::ModalPanel>().suspended = &overlay;
     return menu;
 }
 
@@ -301,11 +301,12 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
     auto& quickTip = engine.CreateObject("QuickTip").AddComponent<QuickTip>();
     made.quickTip = &quickTip;
 
-    // The planet's text lies under everything else here; the panels over the corner buttons.
-    BuildPlanetText(engine, canvas);
-    SceneObject& corner = UiNode(engine, "GameButtons", canvas, {0.5f, 0.5f}, {}, {});
+    // The planet's text and the corner buttons on an overlay that the game-over panel, built before
+    // and so drawn under it, can take away; the panels over the overlay.
+    SceneObject& corner = UiNode(engine, "GameOverlay", canvas, {0.5f, 0.5f}, {}, {});
     corner.GetComponent<cv::RectLayout>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    made.buttons = &corner;
+    made.overlay = &corner;
+    BuildPlanetText(engine, corner);
     cv::Button& pauseButton =
         RoundButton(engine, "PauseButton", corner, {1.0f, 1.0f}, corner::PauseAt, "sprites/ui/icons/pause.svg", corner::ButtonSize);
     cv::Button& tipButton =

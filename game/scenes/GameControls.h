@@ -19,9 +19,9 @@ struct GameControls {
     cv::Ref<TimeManager> timeManager;
     cv::Ref<cv::SceneObject> pausePanel;
     cv::Ref<cv::SceneObject> tipPanel;
-    /// The pause and tip buttons; another panel that covers the game may hold it off with a
-    /// System::ModalPanel, as the game-over panel does.
-    cv::Ref<cv::SceneObject> buttons;
+    /// The pause and tip buttons and the planet's text; another panel that covers the game may hold it
+    /// off with a System::ModalPanel, as the game-over panel does.
+    cv::Ref<cv::SceneObject> overlay;
     cv::Ref<cv::Button> gameOverMenuButton;
 };
 
@@ -29,7 +29,8 @@ struct GameControls {
 /// panel (resume, restart, menu), the quick tip panel with its OK button and the button that opens it
 /// again, the chosen planet's description, slow motion, and the keys (Esc pauses and goes back, Enter
 /// accepts). Into the defence interface's `gameOverPanel` it puts the menu button beside the restart
-/// and the joke mode's stand-in, and while that panel shows the pause and tip buttons are hidden.
+/// and the joke mode's stand-in, and while that panel shows the buttons and the planet's text are
+/// hidden.
 /// Call after the defence interface is built, so these draw over it.
 GameControls BuildGameControls(cv::Engine& engine, cv::SceneObject& canvas, cv::SceneObject& gameOverPanel);
 

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AdditionalUIZoneShow.h"
+#include "Camera/CameraShake.h"
+#include "DataBase/DB.h"
+#include "Localization/LocalizationManager.h"
+#include "QuickTip.h"
+#include "Shelter.h"
+#include "VeskCache/VeskCache/VeskCacheEntry.h"
+#include "audio/Audio.h"
+#include "audio/NullBackend.h"
+#include "core/Time.h"
+#include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
+#include "render/RenderSystem.h"
+#include "render/Window.h"
+#include "scenes/DefenceScene.h"
+#include "scenes/GameControls.h"
+#include "scenes/LanguageService.h"
+#include "scenes/MinerTemplates.h"
+#include "scenes/ShelterScenery.h"
+#include "support/GameTest.h"
+#include "support/TempFolder.h"
+#include "ui/Canvas.h"
+#include "ui/PointerRouter.h"
+#include "ui/RectLayout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cv::SceneObject;
+using cv::Vec2;
+
+/// The game scene's shelter, miner with its controls and wallet, the defence with its interface, and
+/// the in-game controls over them, in English, the quick tip seen before. "Game" and "Menu" only note
+/// that they were loaded.
+class PauseMenuHudTest : public cv::test::GameTest {
+protected:
+    static constexpr Vec2 Screen{1280.0f, 720.0f};
+    static constexpr int64_t Finger = 5;
+
+    PauseMenuHudTest() {
+        cv::DataFolder::SetRoot(CV_TEST_DATA_DIR);
+        cv::Audio::Install(std::make_unique<cv::NullBackend>());
+        store.SetString(Localization::LocalizationManager::LanguageKey, "en_US");
+        store.SetInt(QuickTip::ShownKey, 1);
+        landing.daysRequirementForUpgrade = {1000, 2000, 3000};
+        engine.Scenes().Register("Game", [this](cv::Engine&) { journal.push_back("Game"); });
+        engine.Scenes().Register("Menu", [this](cv::Engine&) { journal.push_back("Menu"); });
+        cv::BuildScope scope(engine);
+        scenes::BuildLanguageService(engine);
+        engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();
+        engine.CreateObject("DataBase").AddComponent<DataBase::DB>(&landing);
+        scenes::BuildShelterScenery(engine);
+        rig = scenes::BuildMinerAndEconomy(engine);
+        const scenes::DefenceWorld world = scenes::BuildDefenceWorld(engine, *rig.camera->GetComponent<CameraShake>());
+        const scenes::DefenceDisplays displays = scenes::BuildDefenceInterface(engine, *rig.canvas, world);
+        rig.uiZone->hpBar = displays.hpBar;
+        rig.uiZone->bulletCountText = displays.bulletCountText;
+        shelter = world.shelter;
+        controls = scenes::BuildGameControls(engine, *rig.canvas, *world.shelter->gameOverPanel);
+    }
+    ~PauseMenuHudTest() override {
+        cv::Time::SetTimeScale(1.0f);
+        cv::Audio::Install(nullptr);
+        cv::DataFolder::SetRoot(fs::path());
+    }
+    void SetUp() override {
+        if (!fs::is_directory(cv::DataFolder::Root() / "Languages")) GTEST_SKIP() << "no built data folder";
+        Canvas().SetScreenSize(Screen);
+        Step(2);
+    }
+
+    cv::Canvas& Canvas() { return *rig.canvas->GetComponent<cv::Canvas>(); }
+    SceneObject& Named(std::string_view name) {
+        for (const auto& o : engine.Objects())
+            if (o->IsAlive() && o->Name() == name) return *o;
+        throw std::runtime_error("no object named " + std::string(name));
+    }
+    cv::RectF RectOf(std::string_view name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); }
+    void Tap(std::string_view name) {
+        const cv::RectF r = RectOf(name);
+        const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        router.PointerDown(Finger, at);
+        router.PointerUp(Finger, at);
+        Step();
+    }
+    void Fall() {
+        shelter->ChangeHpValue(-1000);
+        Step(30);
+    }
+
+    DataBase::GameData landing;
+    cv::PhysicsWorld physics{engine};
+    scenes::MinerRig rig;
+    cv::Ref<Shelter> shelter;
+    scenes::GameControls controls;
+    cv::PointerRouter router;
+};
+
+// The game-over panel offers both ways out: the restart it came with and the menu beside it.
+struct FallenCase {
+    const char* button;
+    const char* scene;
+};
+
+class PauseMenuFallenTest : public PauseMenuHudTest, public ::testing::WithParamInterface<FallenCase> {};
+
+TEST_P(PauseMenuFallenTest, TheFallenShelterLeadsBackIntoTheGameOrToTheMenu) {
+    Fall();
+    ASSERT_TRUE(Named("GameOverPanel").ActiveInHierarchy());
+    EXPECT_FALSE(Named("PauseButton").ActiveInHierarchy());
+    EXPECT_FALSE(Named("PlanetDescription").ActiveInHierarchy()) << "the fall hides the planet's words";
+    Tap(GetParam().button);
+    EXPECT_EQ(journal, std::vector<std::string>{GetParam().scene});
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PauseMenuFallenTest,
+                         ::testing::Values(FallenCase{"GameOverRestartButton", "Game"},
+                                           FallenCase{"GameOverMenuButton", "Menu"}));
+
+class PauseMenuHudLayoutTest : public PauseMenuHudTest, public ::testing::WithParamInterface<Vec2> {};
+
+// The corner buttons keep clear of everything the game's interface can show at once.
+TEST_P(PauseMenuHudLayoutTest, TheCornerButtonsKeepClearOfTheGameInterface) {
+    Canvas().SetScreenSize(GetParam());
+    const char* const hud[] = {"Wallet", "ShelterHp", "RepairButton", "MagazinePanel", "AmmoEmpty", "GoldRefillButton",
+                               "RaspberylRefillButton", "DayPanel", "AttackAlert", "BossBar", "WaveClearedMessage",
+                               "AchievementBanner", "LeaveBattleButton", "ImprovementsButton", "BattleModeButton",
+                               "Joystick", "FireButton", "TurnLeftButton", "TurnRightButton"};
+    for (const char* name : hud) Named(name).SetActive(true);
+    for (SceneObject* o = &Named("FireButton"); o; o = o->Parent()) o->SetActive(true);
+    Step();
+    for (const char* mine : {"PauseButton", "QuickTipButton"}) {
+        const cv::RectF a = RectOf(mine);
+        for (const char* other : hud) {
+            const cv::RectF b = RectOf(other);
+            const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << mine << " overlaps " << other;
+        }
+    }
+}
+
+// The planet's description keeps clear of what the game shows in its first seconds, the controls of
+// the shelter's console included.
+TEST_P(PauseMenuHudLayoutTest, ThePlanetDescriptionKeepsClearOfTheStartingInterface) {
+    Canvas().SetScreenSize(GetParam());
+    Named("ImprovementsButton").SetActive(true);
+    Named("BattleModeButton").SetActive(true);
+    Step(2);
+    ASSERT_TRUE(Named("PlanetDescription").ActiveInHierarchy());
+    const cv::RectF a = RectOf("PlanetDescription");
+    for (const char* other : {"Wallet", "ShelterHp", "RepairButton", "MagazinePanel", "DayPanel", "Joystick",
+                              "ImprovementsButton", "BattleModeButton", "PauseButton", "QuickTipButton"}) {
+        ASSERT_TRUE(Named(other).ActiveInHierarchy()) << other;
+        const cv::RectF b = RectOf(other);
+        const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << "the description overlaps " << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuHudLayoutTest,
+                         ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}));
+
+/// The same drawn by the real renderer at 1280 x 720. Set CV_SCREENSHOT_DIR to keep the pictures.
+class PauseMenuHudScreenshotTest : public PauseMenuHudTest {
+protected:
+    PauseMenuHudScreenshotTest() { layers.AddLayer(Canvas()); }
+    ~PauseMenuHudScreenshotTest() override { layers.RemoveLayer(Canvas()); }
+    void Shot(const char* name) {
+        layers.DrawFrame();
+        const fs::path file = folder.Path() / name;
+        ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
+            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    }
+
+    cv::test::TempFolder folder;
+    std::unique_ptr<cv::Window> window =
+        cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
+    cv::RenderSystem layers{window->GetRenderer()};
+};
+
+TEST_F(PauseMenuHudScreenshotTest, ThePauseOverTheGameAndTheFallInJokeMode) {
+    if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
+    Step(20);
+    Shot("game_controls_hud.png");
+    Tap("PauseButton");
+    Step(15);
+    Shot("game_controls_pause.png");
+    Tap("PauseResumeButton");
+    Step(15);
+    DataBase::DB::Access->SetIsBruhModeOn(true);
+    Fall();
+    Shot("game_controls_fall.png");
+}
+
+}  // namespace
