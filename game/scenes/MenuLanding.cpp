@@ -33,7 +33,7 @@ using namespace menu;
 namespace look {
 constexpr cv::Color Backdrop = cv::Color::Hex(0x120c0a, 0.96f);
 constexpr cv::Color Highlight = cv::Color::Hex(0xffc94a);
-constexpr Vec2 HighlightDistance{6.0f, -6.0f};
+constexpr Vec2 HighlightDistance{10.0f, -10.0f};
 constexpr float PageFadeStep = 0.08f;
 }  // namespace look
 
@@ -62,7 +62,7 @@ constexpr Vec2 BackSize{480.0f, 110.0f};
 
 // The land page: the random entry across the top, the four planets two by two under it.
 namespace planets {
-constexpr Vec2 RandomAt{0.0f, -55.0f};  // from the page's top middle
+constexpr Vec2 RandomAt{620.0f, -55.0f};  // from the page's upper-left corner
 constexpr Vec2 RandomSize{1240.0f, 110.0f};
 constexpr Vec2 RandomArt{96.0f, 96.0f};
 constexpr float NameText = 36.0f;
@@ -72,7 +72,7 @@ constexpr std::array<Vec2, 4> CardAt{Vec2{305.0f, -290.0f}, Vec2{935.0f, -290.0f
 constexpr Vec2 ArtSize{150.0f, 150.0f};
 constexpr float ArtLeft = 20.0f;
 constexpr float TextLeft = 180.0f;  // of the card
-constexpr float TextWidth = 412.0f;
+constexpr float TextWidth = 396.0f;
 constexpr float DescriptionText = 21.0f;
 constexpr std::array<const char*, 4> NameKeys{"PlanetNameSayen", "PlanetNameEokcon", "PlanetNameGetkra", "PlanetNameKoita"};
 constexpr std::array<const char*, 4> DescriptionKeys{"Sayen", "Eokcon", "Getkra", "Koita"};
@@ -135,23 +135,6 @@ void PlayClick(cv::Button& button, cv::AudioSource* click) {
     if (click) button.OnClick().Add(click, &cv::AudioSource::Play);
 }
 
-/// A planet's art as a button that chooses it; the outline marks the chosen one.
-Menu::Planet& PlanetEntry(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                          const std::string& art, int id, Menu::LandingSettings& landing, cv::AudioSource* click) {
-    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    Picture(o, art.c_str()).SetKeepProportions(true);
-    Highlight(o).SetEnabled(false);
-    auto& planet = o.AddComponent<Menu::Planet>();
-    planet.planetID = id;
-    if (id >= 0) planet.icon = art;
-    auto& button = o.AddComponent<cv::Button>();
-    auto& call = o.AddComponent<UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>>(
-        landing, &Menu::LandingSettings::PlanetChoose, planet);
-    button.OnClick().Add(&call, &UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>::Click);
-    PlayClick(button, click);
-    return planet;
-}
-
 SceneObject& Card(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
     SceneObject& card = UiNode(engine, name, parent, anchor, at, size);
     cv::Image& back = Picture(card, "sprites/ui/panel.svg");
@@ -161,28 +144,44 @@ SceneObject& Card(cv::Engine& engine, const char* name, SceneObject& parent, Vec
     return card;
 }
 
+/// A planet's card with its art at the left: a touch anywhere on it chooses the planet, and the
+/// outline around the card marks the chosen one.
+SceneObject& PlanetEntry(cv::Engine& engine, const char* name, SceneObject& page, Vec2 at, Vec2 size, Vec2 artSize,
+                         const std::string& art, int id, Menu::LandingSettings& landing, cv::AudioSource* click) {
+    SceneObject& card = Card(engine, name, page, {0.0f, 1.0f}, at, size);
+    card.GetComponent<cv::Image>()->SetRaycastTarget(true);
+    SceneObject& picture = UiNode(engine, "Art", card, {0.0f, 0.5f}, {planets::ArtLeft + artSize.x * 0.5f, 0.0f}, artSize);
+    cv::Image& artImage = Picture(picture, art.c_str());
+    artImage.SetKeepProportions(true);
+    artImage.SetRaycastTarget(false);
+    Highlight(card).SetEnabled(false);
+    auto& planet = card.AddComponent<Menu::Planet>();
+    planet.planetID = id;
+    if (id >= 0) planet.icon = art;
+    auto& button = card.AddComponent<cv::Button>();
+    auto& call = card.AddComponent<UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>>(
+        landing, &Menu::LandingSettings::PlanetChoose, planet);
+    button.OnClick().Add(&call, &UiHelpers::ClickWith<Menu::LandingSettings, Menu::Planet>::Click);
+    PlayClick(button, click);
+    return card;
+}
+
 Menu::Planet& BuildLandPage(cv::Engine& engine, SceneObject& page, Menu::LandingSettings& landing, cv::AudioSource* click) {
-    SceneObject& randomCard = Card(engine, "RandomCard", page, {0.5f, 1.0f}, planets::RandomAt, planets::RandomSize);
-    Menu::Planet& random = PlanetEntry(engine, "PlanetRandom", randomCard, {0.0f, 0.5f},
-                                       {planets::ArtLeft + planets::ArtSize.x * 0.5f, 0.0f}, planets::RandomArt,
-                                       "sprites/ui/planet_random.svg", -1, landing, click);
-    SceneObject& randomName = UiNode(engine, "RandomName", randomCard, {0.0f, 0.5f},
-                                     {planets::TextLeft + planets::TextWidth * 0.5f, 0.0f},
+    const float textX = planets::TextLeft + planets::TextWidth * 0.5f;
+    SceneObject& randomCard = PlanetEntry(engine, "PlanetRandom", page, planets::RandomAt, planets::RandomSize,
+                                          planets::RandomArt, "sprites/ui/planet_random.svg", -1, landing, click);
+    SceneObject& randomName = UiNode(engine, "RandomName", randomCard, {0.0f, 0.5f}, {textX, 0.0f},
                                      {planets::TextWidth, planets::NameText * LineHeight});
     Label(randomName, "LandingRandom", planets::NameText, Ink, cv::HorizontalAlign::Left, true).SetWrap(false);
 
     for (std::size_t i = 0; i < planets::CardAt.size(); ++i) {
-        const std::string index = std::to_string(i);
-        SceneObject& card = Card(engine, ("PlanetCard" + index).c_str(), page, {0.0f, 1.0f}, planets::CardAt[i],
-                                 planets::CardSize);
-        PlanetEntry(engine, ("Planet" + index).c_str(), card, {0.0f, 0.5f},
-                    {planets::ArtLeft + planets::ArtSize.x * 0.5f, 0.0f}, planets::ArtSize,
-                    PlanetFolder(static_cast<int>(i)) + "portrait.svg", static_cast<int>(i), landing, click);
-        const float textX = planets::TextLeft + planets::TextWidth * 0.5f;
+        const std::string name = "Planet" + std::to_string(i);
+        SceneObject& card = PlanetEntry(engine, name.c_str(), page, planets::CardAt[i], planets::CardSize, planets::ArtSize,
+                                        PlanetFolder(static_cast<int>(i)) + "portrait.svg", static_cast<int>(i), landing, click);
         const float nameHeight = planets::NameText * LineHeight;
-        SceneObject& name = UiNode(engine, "Name", card, {0.0f, 1.0f}, {textX, -20.0f - nameHeight * 0.5f},
-                                   {planets::TextWidth, nameHeight});
-        Label(name, planets::NameKeys[i], planets::NameText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
+        SceneObject& title = UiNode(engine, "Name", card, {0.0f, 1.0f}, {textX, -20.0f - nameHeight * 0.5f},
+                                    {planets::TextWidth, nameHeight});
+        Label(title, planets::NameKeys[i], planets::NameText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
         const float top = 20.0f + nameHeight + 6.0f;
         const float height = planets::CardSize.y - top - 20.0f;
         SceneObject& text = UiNode(engine, "Description", card, {0.0f, 1.0f}, {textX, -top - height * 0.5f},
@@ -190,7 +189,7 @@ Menu::Planet& BuildLandPage(cv::Engine& engine, SceneObject& page, Menu::Landing
         cv::Text& words = Label(text, planets::DescriptionKeys[i], planets::DescriptionText, Ink, cv::HorizontalAlign::Left);
         words.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
     }
-    return random;
+    return *randomCard.GetComponent<Menu::Planet>();
 }
 
 Menu::Upgrade& BuildInventoryPage(cv::Engine& engine, SceneObject& page, Menu::LandingSettings& landing,
