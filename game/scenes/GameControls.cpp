@@ -259,12 +259,18 @@ void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
     engine.CreateObject("PlanetTextEnter", &canvas).AddComponent<PlanetTextEnter>().planetDescription = &text;
 }
 
+/// The restart button the defence interface put in the game-over window, if any.
+cv::Button* GameOverRestart(SceneObject& window) {
+    SceneObject* restart = window.FindChild(gameover::RestartName);
+    return restart ? restart->GetComponent<cv::Button>() : nullptr;
+}
+
 /// The menu button beside the restart, the joke text over the window, and the overlay held off while
 /// the panel shows.
 cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& pauseMenu, SceneObject& overlay) {
     SceneObject& window = *panel.FindChild(gameover::WindowName);
-    if (SceneObject* restart = window.FindChild(gameover::RestartName)) {
-        auto* layout = restart->GetComponent<cv::RectLayout>();
+    if (cv::Button* restart = GameOverRestart(window)) {
+        auto* layout = restart->Owner().GetComponent<cv::RectLayout>();
         layout->SetAnchoredPosition(gameover::RestartAt);
         layout->SetSizeDelta(gameover::ButtonSize);
     }
@@ -283,10 +289,12 @@ cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& p
     return menu;
 }
 
-void BindKey(cv::Engine& engine, const char* name, const char* key, std::vector<cv::Ref<cv::Button>> buttons) {
+System::KeyShortcut& BindKey(cv::Engine& engine, const char* name, const char* key,
+                             std::vector<cv::Ref<cv::Button>> buttons) {
     auto& shortcut = engine.CreateObject(name).AddComponent<System::KeyShortcut>();
     shortcut.key = key;
     shortcut.buttons = std::move(buttons);
+    return shortcut;
 }
 
 }  // namespace
@@ -303,16 +311,16 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
 
     // The planet's text and the corner buttons on an overlay that the game-over panel, built before
     // and so drawn under it, can take away; the panels over the overlay.
-    SceneObject& corner = UiNode(engine, "GameOverlay", canvas, {0.5f, 0.5f}, {}, {});
-    corner.GetComponent<cv::RectLayout>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    made.overlay = &corner;
-    BuildPlanetText(engine, corner);
-    cv::Button& pauseButton =
-        RoundButton(engine, "PauseButton", corner, {1.0f, 1.0f}, corner::PauseAt, "sprites/ui/icons/pause.svg", corner::ButtonSize);
-    cv::Button& tipButton =
-        RoundButton(engine, "QuickTipButton", corner, {1.0f, 1.0f}, corner::TipAt, "sprites/ui/icons/info.svg", corner::ButtonSize);
+    SceneObject& overlay = UiNode(engine, "GameOverlay", canvas, {0.5f, 0.5f}, {}, {});
+    overlay.GetComponent<cv::RectLayout>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    made.overlay = &overlay;
+    BuildPlanetText(engine, overlay);
+    cv::Button& pauseButton = RoundButton(engine, "PauseButton", overlay, {1.0f, 1.0f}, corner::PauseAt,
+                                          "sprites/ui/icons/pause.svg", corner::ButtonSize);
+    cv::Button& tipButton = RoundButton(engine, "QuickTipButton", overlay, {1.0f, 1.0f}, corner::TipAt,
+                                        "sprites/ui/icons/info.svg", corner::ButtonSize);
 
-    auto& pauseSwitch = corner.AddComponent<System::PanelSwitch>();
+    auto& pauseSwitch = pauseButton.Owner().AddComponent<System::PanelSwitch>();
     cv::Button& resume = BuildPausePanel(engine, canvas, pauseMenu, slowMotion, pauseSwitch);
     made.pausePanel = pauseSwitch.panel;
     pauseButton.OnClick().Add(&pauseMenu, &PauseMenu::OnPauseClick);
@@ -323,15 +331,13 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
     made.tipPanel = tipSwitch.panel;
     tipButton.OnClick().Add(&tipSwitch, &System::PanelSwitch::Show);
 
-    cv::Button& menu = FurnishGameOver(engine, gameOverPanel, pauseMenu, corner);
+    cv::Button& menu = FurnishGameOver(engine, gameOverPanel, pauseMenu, overlay);
     made.gameOverMenuButton = &menu;
-    cv::Button* restart = nullptr;
-    if (SceneObject* window = gameOverPanel.FindChild(gameover::WindowName))
-        if (SceneObject* o = window->FindChild(gameover::RestartName)) restart = o->GetComponent<cv::Button>();
+    cv::Button* restart = GameOverRestart(*gameOverPanel.FindChild(gameover::WindowName));
 
     // Esc closes what is open, else pauses; Enter accepts what is open.
-    BindKey(engine, "EscapeKey", "Escape", {&ok, &resume, &menu, &pauseButton});
-    BindKey(engine, "ReturnKey", "Return", {&ok, &resume, restart});
+    made.escapeKey = &BindKey(engine, "EscapeKey", "Escape", {&ok, &resume, &menu, &pauseButton});
+    made.returnKey = &BindKey(engine, "ReturnKey", "Return", {&ok, &resume, restart});
     return made;
 }
 

@@ -7,6 +7,9 @@ class Engine;
 class SceneObject;
 }  // namespace cv
 class PauseMenu;
+namespace System {
+class KeyShortcut;
+}
 class QuickTip;
 class TimeManager;
 
@@ -23,6 +26,9 @@ struct GameControls {
     /// off with a System::ModalPanel, as the game-over panel does.
     cv::Ref<cv::SceneObject> overlay;
     cv::Ref<cv::Button> gameOverMenuButton;
+    /// Esc and Enter; a panel of the scene's own puts its closing or accepting button first in line.
+    cv::Ref<System::KeyShortcut> escapeKey;
+    cv::Ref<System::KeyShortcut> returnKey;
 };
 
 /// The in-game controls on `canvas`, drawn over what the canvas already holds: the pause button and

@@ -29,6 +29,7 @@
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 #include "ui/Canvas.h"
+#include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 
@@ -68,6 +69,7 @@ protected:
         controls = scenes::BuildGameControls(engine, *rig.canvas, *world.shelter->gameOverPanel);
     }
     ~PauseMenuHudTest() override {
+        cv::KeyboardState::Clear();
         cv::Time::SetTimeScale(1.0f);
         cv::Audio::Install(nullptr);
         cv::DataFolder::SetRoot(fs::path());
@@ -125,6 +127,15 @@ TEST_P(PauseMenuFallenTest, TheFallenShelterLeadsBackIntoTheGameOrToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Buttons, PauseMenuFallenTest,
                          ::testing::Values(FallenCase{"GameOverRestartButton", "Game"},
                                            FallenCase{"GameOverMenuButton", "Menu"}));
+
+// On the fallen game Enter takes the offer to try again.
+TEST_F(PauseMenuHudTest, EnterOnTheFallenGameRestarts) {
+    Fall();
+    cv::KeyboardState::SetKey("Return", true);
+    Step();
+    cv::KeyboardState::SetKey("Return", false);
+    EXPECT_EQ(journal, std::vector<std::string>{"Game"});
+}
 
 class PauseMenuHudLayoutTest : public PauseMenuHudTest, public ::testing::WithParamInterface<Vec2> {};
 
