@@ -65,6 +65,9 @@ struct Design {
     Color glow;
     float glowRadius;
     const char* strikeSound;
+    // Drawn and hit this far below the body's path (world units): flyers all cruise at one height,
+    // and two at one patrol point should not cover each other.
+    float below = 0.0f;
 };
 
 constexpr float WalkerMass = 40.0f;  // kilograms: a bullet's push is lost on it
@@ -85,7 +88,7 @@ constexpr std::array<Design, 7> Cast{{
     {Enemies[2], "cinder_hound", Kind::Walker, 2, 3, 2.6f, 0.9f, {2.0f, 2.0f}, {1.4f, 1.3f}, {0.0f, -0.3f},
      {-0.8f, -0.2f}, Color::Hex(0xff5a2a), 2.4f, "Audio/shelter_hit.wav"},
     {Enemies[3], "wisp_drone", Kind::Flyer, 3, 7, 2.2f, 0.0f, {2.0f, 2.0f}, {1.3f, 1.3f}, {0.0f, 0.0f},
-     {-0.5f, -0.5f}, Color::Hex(0x5aa8ff), 2.8f, "Audio/fireball.wav"},
+     {-0.5f, -0.5f}, Color::Hex(0x5aa8ff), 2.8f, "Audio/fireball.wav", 1.3f},
     {Enemies[4], "magma_golem", Kind::Walker, 7, 8, 0.9f, 2.0f, {2.0f, 2.0f}, {1.5f, 1.8f}, {0.0f, -0.05f},
      {-0.75f, 0.1f}, Color::Hex(0xff6a1a), 2.6f, "Audio/shelter_hit.wav"},
     {Enemies[5], "spore_tick", Kind::Walker, 2, 2, 2.0f, 0.7f, {2.0f, 2.0f}, {1.2f, 1.0f}, {0.0f, -0.45f},
@@ -130,7 +133,8 @@ EnemySystem::EnemyBase& AddBehaviour(SceneObject& o, const Design& d) {
     if (d.kind == Kind::Walker) return o.AddComponent<EnemySystem::DefaultEnemy>();
     auto& flyer = d.kind == Kind::Boss ? o.AddComponent<EnemySystem::BossFlyEnemy>() : o.AddComponent<EnemySystem::FlyEnemy>();
     flyer.fireBall = d.kind == Kind::Boss ? BossFireball : Fireball;
-    flyer.shootPoint = &Point(o.GetEngine(), "ShootPoint", o, d.kind == Kind::Boss ? BossMouth : MouthBelowCentre);
+    const Vec2 mouth = d.kind == Kind::Boss ? BossMouth : MouthBelowCentre;
+    flyer.shootPoint = &Point(o.GetEngine(), "ShootPoint", o, {mouth.x, mouth.y - d.below});
     return flyer;
 }
 
@@ -150,19 +154,20 @@ SceneObject& Build(cv::Engine& engine, const Design& d) {
     }
     auto& box = o.AddComponent<cv::BoxCollider2D>();
     box.SetSize(d.body);
-    box.SetOffset(d.bodyOffset);
+    box.SetOffset({d.bodyOffset.x, d.bodyOffset.y - d.below});
     // Enemies pass through each other: a wave comes out of two spawn points at once.
     box.SetCategory(layer::Enemy);
     box.SetCollidesWith(layer::World | layer::GunBullet);
     auto& sprite = o.AddComponent<cv::SpriteRenderer>(std::string("sprites/enemies/") + d.art +
                                                           (walks ? "_walk_1.svg" : "_fly_1.svg"),
                                                       d.picture);
+    sprite.SetPivot({0.5f, 0.5f - d.below / d.picture.y});
     sprite.SetSortingOrder(order::Enemy);
     auto& animator = o.AddComponent<cv::Animator>(Animations(d));
     auto& strike = o.AddComponent<cv::AudioSource>();
     strike.SetClip(cv::AudioClip::Load(d.strikeSound));
     strike.SetVolume(StrikeVolume);
-    SceneObject& glow = Point(engine, "Glow", o, {});
+    SceneObject& glow = Point(engine, "Glow", o, {0.0f, -d.below});
     auto& light = glow.AddComponent<cv::Light2D>(d.glow, GlowIntensity, d.glowRadius);
 
     EnemySystem::EnemyBase& enemy = AddBehaviour(o, d);
@@ -170,8 +175,8 @@ SceneObject& Build(cv::Engine& engine, const Design& d) {
     enemy.sr = &sprite;
     enemy.animator = &animator;
     enemy.glowLight = &light;
-    enemy.hitPoint = &Point(engine, "HitPoint", o, d.strikeAt);
-    enemy.hitPointLeft = &Point(engine, "HitPointLeft", o, {-d.strikeAt.x, d.strikeAt.y});
+    enemy.hitPoint = &Point(engine, "HitPoint", o, {d.strikeAt.x, d.strikeAt.y - d.below});
+    enemy.hitPointLeft = &Point(engine, "HitPointLeft", o, {-d.strikeAt.x, d.strikeAt.y - d.below});
     enemy.hp = d.hp;
     enemy.damage = d.damage;
     enemy.speed = d.speed;
@@ -196,10 +201,14 @@ constexpr float TrailSeconds = 0.08f;
 constexpr float TrailWidth = 0.12f;
 constexpr Color TrailColor = Color::Hex(0xffe08a);
 
-constexpr Vec2 FireballPicture{0.9f, 0.5f};
-constexpr Vec2 FireballPivot{0.68f, 0.5f};  // the head, where the box sits
+// Only the fireball picture's round head is shown, and its tail is a trail along the real flight: the
+// picture flies right, but a fireball is thrown turned half round and flies steeply down.
+constexpr cv::RectF FireballHead{0.47f, 0.094f, 0.441f, 0.8125f};  // clear of the tail's end
+constexpr Vec2 FireballPicture{0.4f, 0.41f};
 constexpr Vec2 FireballBody{0.45f, 0.45f};
 constexpr Color FireballGlow = Color::Hex(0x5aa8ff);
+constexpr float FireballTrailSeconds = 0.18f;
+constexpr float FireballTrailWidth = 0.36f;
 constexpr float BossFireballScale = 1.6f;
 
 SceneObject& GunBulletTemplate(cv::Engine& engine) {
@@ -249,8 +258,16 @@ SceneObject& FireballTemplate(cv::Engine& engine, const char* name, bool withExp
     box.SetSize(FireballBody);
     box.SetTrigger(true);
     auto& sprite = o.AddComponent<cv::SpriteRenderer>("sprites/effects/fireball.svg", FireballPicture);
-    sprite.SetPivot(FireballPivot);
+    sprite.SetRegion(FireballHead);
     sprite.SetSortingOrder(order::Fireball);
+    auto& trail = o.AddComponent<cv::TrailRenderer>();
+    trail.SetLifetime(FireballTrailSeconds);
+    trail.SetStartWidth(FireballTrailWidth);
+    trail.SetEndWidth(0.0f);
+    trail.SetStartColor(Color::Hex(0x6cc6ff, 0.9f));
+    trail.SetEndColor(Color::Hex(0x1f6fe0, 0.0f));
+    trail.SetBlend(cv::BlendMode::Additive);
+    trail.SetSortingOrder(order::Fireball);
     engine.CreateObject("Glow", &o).AddComponent<cv::Light2D>(FireballGlow, 0.8f, 1.6f);
     auto& fireball = o.AddComponent<GunSystem::EnemyBullet>();
     fireball.rb = &body;

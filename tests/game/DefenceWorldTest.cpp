@@ -30,6 +30,7 @@
 #include "physics/RigidBody2D.h"
 #include "platform/DataFolder.h"
 #include "render/Camera.h"
+#include "render/Light2D.h"
 #include "render/RenderSystem.h"
 #include "render/Window.h"
 #include "scenes/DefenceScene.h"
@@ -86,6 +87,9 @@ bool Aim(GunSystem::Gun& gun, Vec2 target, Tick tick) {
     }
     return false;
 }
+
+/// Where the enemy is drawn and hit: its glow sits at its picture's centre.
+Vec2 DrawnAt(const EnemyBase& enemy) { return enemy.glowLight->GetTransform().Position(); }
 
 /// Plain stand-ins for the interface that BuildDefenceInterface binds in the game: hidden panels,
 /// bare texts and bars.
@@ -284,7 +288,7 @@ TEST_P(GunShotTest, ABulletFromTheTurretHitsTheEnemyAndBursts) {
     Steps(1);
     EnemyBase& enemy = Spawn(c.enemy, SpawnPoint(c.side));
     ASSERT_TRUE(StepUntil([&] { return Still(enemy); }, 40.0f)) << "never came to rest";
-    ASSERT_TRUE(Aim(enemy.GetTransform().Position())) << "out of the turret's arc";
+    ASSERT_TRUE(Aim(DrawnAt(enemy))) << "out of the turret's arc";
     const int16_t hp = enemy.hp;
 
     TheGun().Shoot();
@@ -405,7 +409,7 @@ protected:
 
     /// The gun's bullets, one per hit point, fired from 2.5 units away at the enemy's centre.
     void Kill(EnemyBase& enemy) {
-        const Vec2 at = enemy.GetTransform().Position();
+        const Vec2 at = DrawnAt(enemy);
         const float degrees = DegreesTo(Hub(), at);
         const Vec2 from = at - cv::Quat::FromDegrees(degrees).Rotate({2.5f, 0.0f});
         for (int i = 0; i < enemy.hp; ++i) engine.Pool().Spawn(defence::GunBullet, from, cv::Quat::FromDegrees(degrees));
@@ -635,7 +639,7 @@ TEST_P(FightLookTest, EnemiesStandOutOfTheSkyAndTheShotsShowOnlyAtHighQuality) {
     std::vector<Look> looks;  // High, then Low
     for (const int quality : {DataBase::DB::HighGraphicsQuality, DataBase::DB::LowGraphicsQuality}) {
         DataBase::DB::Access->SetGraphicsQuality(quality);
-        const Vec2 hitAt = target.GetTransform().Position();
+        const Vec2 hitAt = DrawnAt(target);
         ASSERT_TRUE(Aim(*world.gun, hitAt, [this] { Steps(1); }));
         // The first shot's burst has had its moment when the second one leaves the muzzle.
         world.gun->Shoot();
@@ -648,7 +652,7 @@ TEST_P(FightLookTest, EnemiesStandOutOfTheSkyAndTheShotsShowOnlyAtHighQuality) {
         looks.push_back({wide.Brightness(OnScreen(muzzle), 12.0f), wide.Brightness(OnScreen(hitAt), 24.0f)});
         // Against the dark of the night sky and the hills an enemy shows by its own glow.
         for (const EnemyBase* enemy : enemies) {
-            const Vec2 at = enemy->GetTransform().Position();
+            const Vec2 at = DrawnAt(*enemy);
             const Vec2 outward{at.x < 0.0f ? -SkyAside : SkyAside, 0.0f};
             const Rgb around = wide.Mean(OnScreen(at + outward), 20.0f);
             EXPECT_GT(wide.ApartFrom(around, OnScreen(at), 22.0f), 0.5f) << planet << ": " << enemy->Name() << " is lost in the dark";
