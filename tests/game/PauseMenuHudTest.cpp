@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,12 @@
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 #include "ui/Canvas.h"
+#include "ui/FakeRenderer.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
+#include "ui/Text.h"
+#include "ui/UiTree.h"
 
 namespace {
 
@@ -179,6 +183,63 @@ TEST_P(PauseMenuHudLayoutTest, ThePlanetDescriptionKeepsClearOfTheStartingInterf
 
 INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuHudLayoutTest,
                          ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}));
+
+/// Its text as drawn now, against its own rectangle (screen pixels).
+struct Drawn {
+    cv::RectF box;
+    cv::RectF text;
+};
+std::optional<Drawn> DrawnText(SceneObject& o) {
+    const std::optional<cv::UiNode> node = cv::UiTree::Locate(o);
+    cv::Text* text = o.GetComponent<cv::Text>();
+    if (!node || !text) return std::nullopt;
+    cv::test::FakeRenderer renderer;
+    renderer.size = {1280.0f, 720.0f};  // the fixture's screen
+    text->Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
+    if (renderer.quads.empty()) return std::nullopt;
+    return Drawn{node->rect, renderer.quads.back().Bounds()};
+}
+
+const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
+
+// Every text of the controls stays inside its box at 1280 x 720 in the seven languages, the planet's
+// words for each of the four planets.
+TEST_F(PauseMenuHudTest, EveryTextFitsItsBoxInEveryLanguage) {
+    if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
+    for (const char* panel : {"PausePanel", "QuickTipPanel"}) Named(panel).SetActive(true);
+    const char* const labels[] = {"PauseTitle", "PauseResumeButtonLabel", "PauseRestartButtonLabel",
+                                  "PauseMenuButtonLabel", "QuickTipTitle", "QuickTipMove", "QuickTipDrill",
+                                  "QuickTipTow", "QuickTipShop", "QuickTipDefend", "QuickTipRepair",
+                                  "QuickTipOKButtonLabel", "GameOverRestartButtonLabel", "GameOverMenuButtonLabel"};
+    constexpr float Slack = 1.0f;  // pixels of rounding
+    auto fits = [&](SceneObject& o, const std::string& where) {
+        const std::optional<Drawn> drawn = DrawnText(o);
+        ASSERT_TRUE(drawn) << where;
+        EXPECT_GE(drawn->text.x, drawn->box.x - Slack) << where;
+        EXPECT_LE(drawn->text.x + drawn->text.w, drawn->box.x + drawn->box.w + Slack) << where;
+        EXPECT_GE(drawn->text.y, drawn->box.y - Slack) << where;
+        EXPECT_LE(drawn->text.y + drawn->text.h, drawn->box.y + drawn->box.h + Slack) << where;
+    };
+    SceneObject& description = Named("PlanetDescription");
+    for (const char* language : Languages) {
+        Named("GameOverPanel").SetActive(true);
+        Localization::LocalizationManager::Instance->LoadLocalizedText(language);
+        Step();
+        for (const char* label : labels) {
+            SceneObject& o = Named(label);
+            fits(o, std::string(label) + " in " + language + ": \"" + o.GetComponent<cv::Text>()->GetText() + "\"");
+        }
+        Named("GameOverPanel").SetActive(false);  // which takes the planet's words away
+        Step();
+        ASSERT_TRUE(description.ActiveInHierarchy());
+        for (const std::string& words : landing.planetsDescription) {
+            description.GetComponent<cv::Text>()->SetText(words);
+            if (auto font = Localization::LocalizationManager::Instance->GetLocalizedFont())
+                description.GetComponent<cv::Text>()->SetFont(*font);
+            fits(description, std::string("a planet in ") + language + ": \"" + words + "\"");
+        }
+    }
+}
 
 /// The same drawn by the real renderer at 1280 x 720. Set CV_SCREENSHOT_DIR to keep the pictures.
 class PauseMenuHudScreenshotTest : public PauseMenuHudTest {
