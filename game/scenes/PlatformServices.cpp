@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "UiBuilders.h"
+#include "System/KeyShortcut.h"
 #include "System/Notification.h"
 #include "ads/AdInitialize.h"
 #include "ads/HouseAd.h"
@@ -38,6 +39,7 @@ constexpr cv::Vec2 ArtAt{0.0f, -60.0f};  // from the centre, below the logo
 constexpr cv::Vec2 LogoSize{700.0f, 175.0f};
 constexpr cv::Vec2 LogoAt{0.0f, -120.0f};  // from the top of the screen
 constexpr cv::Vec2 CloseAt{-110.0f, -110.0f};  // from the top-right corner
+constexpr const char* CloseKeys[] = {"Escape", "Return"};
 }  // namespace look
 
 /// The desktop's services, made at the first scene and shared by every scene after it.
@@ -88,6 +90,12 @@ void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::share
         .SetRaycastTarget(false);
     cv::Button& close = RoundButton(engine, "HouseAdCloseButton", screen, {1.0f, 1.0f}, look::CloseAt,
                                     "sprites/ui/icons/close.svg");
+    // Back and accept both close it, as a phone's back key closes an ad.
+    for (const char* key : look::CloseKeys) {
+        auto& shortcut = screen.AddComponent<System::KeyShortcut>();
+        shortcut.key = key;
+        shortcut.buttons = {&close};
+    }
     screen.SetActive(false);
 
     auto& houseAd = service.AddComponent<HouseAd>();

@@ -30,6 +30,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 
@@ -222,24 +223,42 @@ TEST_F(InterAdTest, TheHouseAdTakesEveryPointerUntilItIsClosed) {
     under.AddComponent<cv::Image>();
     auto& presses = under.AddComponent<PressCounter>();
     under.AddComponent<cv::Button>().OnClick().Add(&presses, &PressCounter::Count);
-    const Vec2 centre{Screen.x * 0.5f, Screen.y * 0.5f};
-    auto tapCentre = [&] {
-        router.PointerDown(Finger, centre);
-        router.PointerUp(Finger, centre);
+    auto tap = [&](Vec2 at) {
+        router.PointerDown(Finger, at);
+        router.PointerUp(Finger, at);
         Step();
     };
+    const Vec2 centre{Screen.x * 0.5f, Screen.y * 0.5f};  // on the art
+    const Vec2 edge{10.0f, Screen.y - 10.0f};             // beside it
 
     InterAd::Instance->ShowAd();
     const cv::RectF close = engine.FindByName("HouseAdCloseButton")->GetComponent<cv::RectLayout>()->ScreenRect();
     EXPECT_GE(close.w, 110.0f * Screen.y / 1080.0f) << "a finger-sized close control";
     EXPECT_LE(close.x + close.w, Screen.x);
     EXPECT_GE(close.y, 0.0f);
-    tapCentre();
+    tap(centre);
+    tap(edge);
     EXPECT_EQ(presses.count, 0);
     TapClose();
-    tapCentre();
+    tap(edge);
     EXPECT_EQ(presses.count, 1);
 }
+
+class InterAdKeyTest : public InterAdTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InterAdKeyTest, BackOrAcceptClosesTheHouseAd) {
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    Step();
+    cv::KeyboardState::SetKey(GetParam(), true);
+    Step();
+    cv::KeyboardState::SetKey(GetParam(), false);
+    EXPECT_FALSE(AdOnScreen());
+    Answer();
+    EXPECT_EQ(AdLines().back(), "Loading the interstitial ad.") << "the close reached the ad";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, InterAdKeyTest, ::testing::Values("Escape", "Return"));
 
 class InterAdLoadFailureTest : public InterAdTest {
 protected:
@@ -375,13 +394,10 @@ TEST_F(InterAdTest, TheHouseAdCoversTheScreenWithItsArtAndCloseControl) {
     const cv::RectF close = engine.FindByName("HouseAdCloseButton")->GetComponent<cv::RectLayout>()->ScreenRect();
     const auto button = pixel(static_cast<int>(close.x + close.w * 0.5f), static_cast<int>(close.y + close.h * 0.15f));
     EXPECT_GT(button[0] + button[1] + button[2], 150) << "the close control stands out from the backdrop";
-    int bright = 0;
-    for (int y = 0; y < rgba->h; y += 8)
-        for (int x = 0; x < rgba->w; x += 8) {
-            const auto c = pixel(x, y);
-            if (c[0] > 200 && c[1] > 120) ++bright;
-        }
-    EXPECT_GT(bright, 100) << "the art's warm colours are drawn";
+    const cv::RectF art = engine.FindByName("HouseAdArt")->GetComponent<cv::RectLayout>()->ScreenRect();
+    const auto frame = pixel(static_cast<int>(art.x + 3.0f), static_cast<int>(art.y + art.h * 0.5f));
+    EXPECT_GT(frame[0], 200) << "the art's orange frame is drawn";
+    EXPECT_LT(frame[2], 100);
     SDL_FreeSurface(rgba);
 }
 
