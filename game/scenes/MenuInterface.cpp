@@ -11,6 +11,7 @@
 #include "MenuWidgets.h"
 #include "SettingsPanelBuilder.h"
 #include "System/KeyShortcut.h"
+#include "System/ModalPanel.h"
 #include "System/PanelSwitch.h"
 #include "UiBuilders.h"
 #include "core/Engine.h"
@@ -109,7 +110,7 @@ void BuildRecord(cv::Engine& engine, SceneObject& canvas) {
 }
 
 struct CreditsControls {
-    cv::Button* open;
+    SceneObject* panel;
     cv::Button* close;
 };
 
@@ -145,14 +146,14 @@ CreditsControls BuildCredits(cv::Engine& engine, SceneObject& canvas, cv::Button
     open.OnClick().Add(&switcher, &System::PanelSwitch::Show);
     close.OnClick().Add(&switcher, &System::PanelSwitch::Hide);
     panel.SetActive(false);
-    return {&open, &close};
+    return {&panel, &close};
 }
 
-cv::Button& ColumnButton(cv::Engine& engine, const char* name, SceneObject& canvas, int row, const char* key,
+cv::Button& ColumnButton(cv::Engine& engine, const char* name, SceneObject& column, int row, const char* key,
                          const char* icon, cv::AudioSource* click) {
     const Vec2 size = row == 0 ? column::PlaySize : column::ButtonSize;
     const float y = column::PlayY - column::ColumnStep * static_cast<float>(row) - (row > 0 ? column::PlayTaller : 0.0f);
-    return TextButton(engine, name, canvas, {0.5f, 0.5f}, {0.0f, y}, size, key, icon, click);
+    return TextButton(engine, name, column, {0.5f, 0.5f}, {0.0f, y}, size, key, icon, click);
 }
 
 void Shortcut(SceneObject& o, const char* key, std::initializer_list<cv::Button*> buttons) {
@@ -172,12 +173,14 @@ SceneObject& BuildMenuInterface(cv::Engine& engine, cv::AudioSource* click) {
     SceneObject& logo = UiNode(engine, "Logo", canvas, {0.5f, 1.0f}, column::LogoAt, column::LogoSize);
     Picture(logo, "sprites/ui/logo.svg").SetRaycastTarget(false);
     logo.GetComponent<cv::Image>()->SetKeepProportions(true);
-    cv::Button& play = ColumnButton(engine, "PlayButton", canvas, 0, "MenuPlay", "sprites/ui/icons/play.svg", click);
+    // The column steps aside while a panel shows, so Enter and pointers reach only the panel.
+    SceneObject& column = Covering(engine, "MainButtons", canvas);
+    cv::Button& play = ColumnButton(engine, "PlayButton", column, 0, "MenuPlay", "sprites/ui/icons/play.svg", click);
     cv::Button& settings =
-        ColumnButton(engine, "SettingsButton", canvas, 1, "MenuSettings", "sprites/ui/icons/settings.svg", click);
+        ColumnButton(engine, "SettingsButton", column, 1, "MenuSettings", "sprites/ui/icons/settings.svg", click);
     cv::Button& creditsButton =
-        ColumnButton(engine, "CreditsButton", canvas, 2, "MenuCredits", "sprites/ui/icons/info.svg", click);
-    cv::Button& exit = ColumnButton(engine, "ExitButton", canvas, 3, "MenuExit", "sprites/ui/icons/exit.svg", click);
+        ColumnButton(engine, "CreditsButton", column, 2, "MenuCredits", "sprites/ui/icons/info.svg", click);
+    cv::Button& exit = ColumnButton(engine, "ExitButton", column, 3, "MenuExit", "sprites/ui/icons/exit.svg", click);
     play.OnClick().Add(&menu, &Menu::Menu::OnPlayButtonClick);
     exit.OnClick().Add(&menu, &Menu::Menu::OnExitButtonClick);
     BuildRecord(engine, canvas);
@@ -190,6 +193,8 @@ SceneObject& BuildMenuInterface(cv::Engine& engine, cv::AudioSource* click) {
     settings.OnClick().Add(&settingsSwitch, &System::PanelSwitch::Show);
     const LandingControls landing = BuildLandingPanel(engine, canvas, click);
     menu.landingSettingsPanel = landing.root;
+    for (SceneObject* panel : {credits.panel, &settingsPanel, landing.root})
+        panel->AddComponent<System::ModalPanel>().suspended = &column;
 
     // The panels cover the main buttons, so a key reaches the topmost thing shown.
     Shortcut(canvas, "Escape", {credits.close, landing.back});

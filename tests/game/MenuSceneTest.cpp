@@ -12,7 +12,15 @@ namespace {
 
 using DataBase::DB;
 
-class MenuSceneTest : public cv::test::MenuTestScene {};
+class MenuSceneTest : public cv::test::MenuTestScene {
+protected:
+    void Press(const char* key) {
+        cv::KeyboardState::SetKey(key, true);
+        Step();
+        cv::KeyboardState::SetKey(key, false);
+        Step();
+    }
+};
 
 TEST_F(MenuSceneTest, PlayChoosePlanetTwoAndLandLoadsTheGameOnPlanetTwoAfterTwoSeconds) {
     OpenMenu();
@@ -65,10 +73,24 @@ TEST_F(MenuSceneTest, TheCreditsLinksOpenOurPagesAndEscapeClosesThem) {
     EXPECT_EQ(opened, (std::vector<std::string>{std::string(Menu::Credits::GitHubUrl), std::string(Menu::Credits::TelegramUrl),
                                                 std::string(Menu::Credits::PlayMarketUrl)}));
     for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://cindervault.example/", 0), 0u) << url;
-    cv::KeyboardState::SetKey("Escape", true);
+    Press("Escape");
     Step(40);
-    cv::KeyboardState::Clear();
     EXPECT_FALSE(Shown("CreditsPanel"));
+}
+
+TEST_F(MenuSceneTest, EnterPlaysAndThenLandsButNeverThroughAnOpenPanel) {
+    OpenMenu();
+    Tap("CreditsButton");
+    Step(10);
+    Press("Return");
+    EXPECT_FALSE(Shown("LandingSettingsPanel")) << "the play button lies under the credits";
+    Press("Escape");
+    Step(40);
+    Press("Return");
+    EXPECT_TRUE(Shown("LandingSettingsPanel"));
+    Step(10);
+    Press("Return");
+    EXPECT_TRUE(Shown("LoadingPanel"));
 }
 
 }  // namespace
