@@ -41,9 +41,12 @@ constexpr float PlayY = 60.0f;  // from the middle
 constexpr float ColumnStep = 130.0f;
 constexpr float PlayTaller = 11.0f;  // the rows under it move down by half the difference
 constexpr Vec2 RecordAt{40.0f, 40.0f};  // from the lower-left corner
-constexpr Vec2 TrophySize{80.0f, 80.0f};
-constexpr Vec2 RecordTextSize{520.0f, 80.0f};
-constexpr float RecordText = 38.0f;
+constexpr Vec2 TrophySize{110.0f, 110.0f};
+constexpr float RecordGap = 16.0f;  // between the trophy and the words
+constexpr Vec2 RecordLabelSize{470.0f, 48.0f};
+constexpr float RecordLabelText = 32.0f;
+constexpr Vec2 RecordNumberSize{470.0f, 60.0f};
+constexpr float RecordNumberText = 50.0f;
 }  // namespace column
 
 namespace recommendation {
@@ -97,15 +100,22 @@ void BuildRecommendation(cv::Engine& engine, SceneObject& canvas) {
     canvas.AddComponent<Menu::MenuStarter>().recommendationPanel = &animator;
 }
 
-/// The record: a trophy, the label and the number that MaxSurviveText appends to it.
+/// The record: a trophy, the label and under it the number that MaxSurviveText appends to its own
+/// empty text, so a language switch that rewrites the label leaves the number alone.
 void BuildRecord(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& trophy = UiNode(engine, "RecordIcon", canvas, {0.0f, 0.0f}, column::RecordAt + column::TrophySize * 0.5f,
                                  column::TrophySize);
     Picture(trophy, "sprites/ui/icons/trophy.svg").SetRaycastTarget(false);
-    const Vec2 at{column::RecordAt.x + column::TrophySize.x + 16.0f + column::RecordTextSize.x * 0.5f,
-                  column::RecordAt.y + column::TrophySize.y * 0.5f};
-    SceneObject& record = UiNode(engine, "MaxSurviveText", canvas, {0.0f, 0.0f}, at, column::RecordTextSize);
-    Label(record, "MenuBestDays", column::RecordText, Ink, cv::HorizontalAlign::Left, true).SetWrap(false);
+    const float left = column::RecordAt.x + column::TrophySize.x + column::RecordGap;
+    const float top = column::RecordAt.y + column::TrophySize.y;
+    SceneObject& label = UiNode(engine, "MaxSurviveLabel", canvas, {0.0f, 0.0f},
+                                {left + column::RecordLabelSize.x * 0.5f, top - column::RecordLabelSize.y * 0.5f},
+                                column::RecordLabelSize);
+    Label(label, "MenuBestDays", column::RecordLabelText, Muted, cv::HorizontalAlign::Left).SetWrap(false);
+    SceneObject& record = UiNode(engine, "MaxSurviveText", canvas, {0.0f, 0.0f},
+                                 {left + column::RecordNumberSize.x * 0.5f, column::RecordAt.y + column::RecordNumberSize.y * 0.5f},
+                                 column::RecordNumberSize);
+    Words(record, column::RecordNumberText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
     record.AddComponent<Menu::MaxSurviveText>();
 }
 

@@ -43,7 +43,7 @@ protected:
 
 TEST_P(MenuLayoutTest, TheMainMenuFits) {
     Open();
-    ExpectLaidOut({"Logo", "RecordIcon", "MaxSurviveText", "RecommendationPanel"},
+    ExpectLaidOut({"Logo", "RecordIcon", "MaxSurviveLabel", "MaxSurviveText", "RecommendationPanel"},
                   {"PlayButton", "SettingsButton", "CreditsButton", "ExitButton"});
 }
 

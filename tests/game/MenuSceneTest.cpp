@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Localization/LocalizationManager.h"
 #include "Menu/Credits.h"
 #include "MenuTestScene.h"
 #include "render/Animator.h"
@@ -38,14 +39,19 @@ TEST_F(MenuSceneTest, PlayChoosePlanetTwoAndLandLoadsTheGameOnPlanetTwoAfterTwoS
     EXPECT_EQ(DB::Access->gameData->chosenUpgrade, -1);
 }
 
-TEST_F(MenuSceneTest, TheBestDaysAreAppendedToTheLabelAfterAFifthOfASecond) {
+TEST_F(MenuSceneTest, TheBestDaysAppearAfterAFifthOfASecondAndOutliveALanguageSwitch) {
     for (int best : {0, 12}) {
         store.SetInt("MaxSurviveDays", best);
         if (DB::Access) DB::Access->SetMaxSurviveDays(best);
         OpenMenu();
-        EXPECT_EQ(Named("MaxSurviveText").GetComponent<cv::Text>()->GetText(), "Most days survived: ");
+        const cv::Text& record = *Named("MaxSurviveText").GetComponent<cv::Text>();
+        EXPECT_EQ(record.GetText(), "");
         StepSeconds(0.2f);
-        EXPECT_EQ(Named("MaxSurviveText").GetComponent<cv::Text>()->GetText(), "Most days survived: " + std::to_string(best));
+        EXPECT_EQ(record.GetText(), std::to_string(best));
+        EXPECT_EQ(Named("MaxSurviveLabel").GetComponent<cv::Text>()->GetText(), "Most days survived: ");
+        Localization::LocalizationManager::Instance->SetCurrentLanguage("de_DE");
+        EXPECT_EQ(record.GetText(), std::to_string(best));
+        Localization::LocalizationManager::Instance->SetCurrentLanguage("en_US");
     }
 }
 
