@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +84,17 @@ TEST_F(MenuSceneTest, TheCreditsLinksOpenOurPagesAndEscapeClosesThem) {
     Press("Escape");
     Step(40);
     EXPECT_FALSE(Shown("CreditsPanel"));
+}
+
+TEST_F(MenuSceneTest, ExitAsksTheApplicationToQuitAsClosingItsWindowWould) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    OpenMenu();
+    Tap("ExitButton");
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(MenuSceneTest, EnterPlaysAndThenLandsButNeverThroughAnOpenPanel) {
