@@ -8,13 +8,6 @@
 #include "platform/NotificationService.h"
 
 namespace AndroidIntegrationTools {
-namespace {
-
-const std::string& Text(const char* key) {
-    return Localization::LocalizationManager::Instance->GetLocalizedValue(key);
-}
-
-}  // namespace
 
 void Notification::Start() { CreateNotificationChannel(); }
 
@@ -26,7 +19,8 @@ void Notification::CreateNotificationChannel() {
     cv::NotificationChannel channel;
     channel.id = ChannelId;
     channel.name = ChannelName;
-    channel.description = Text("NotificationChannelDescription");
+    channel.description =
+        Localization::LocalizationManager::Instance->GetLocalizedValue("NotificationChannelDescription");
     channel.importance = cv::NotificationChannel::HighImportance;
     channel.canBypassDnd = false;
     channel.canShowBadge = false;
@@ -43,8 +37,9 @@ void Notification::TrySendNotification() {
 void Notification::SendNotification() {
     _timeForNotification = cv::Random::Range(MinDelayMinutes, MaxDelayMinutes + 1);
     cv::LocalNotification reminder;
-    reminder.title = Text("NotificationTitle");
-    reminder.text = Text("NotificationBody");
+    const auto& language = *Localization::LocalizationManager::Instance;
+    reminder.title = language.GetLocalizedValue("NotificationTitle");
+    reminder.text = language.GetLocalizedValue("NotificationBody");
     reminder.smallIcon = SmallIcon;
     reminder.largeIcon = LargeIcon;
     reminder.fireTime = std::chrono::system_clock::now() + std::chrono::minutes(_timeForNotification);
