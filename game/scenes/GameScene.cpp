@@ -1,12 +1,23 @@
 #include "GameScene.h"
 
+#include "AdditionalUIZoneShow.h"
+#include "Camera/CameraShake.h"
+#include "DefenceScene.h"
+#include "GameControls.h"
 #include "LanguageService.h"
 #include "MineTemplates.h"
-#include "PresentationTemplates.h"
 #include "MinerTemplates.h"
+#include "PlatformServices.h"
+#include "PresentationTemplates.h"
 #include "ShelterScenery.h"
+#include "ShopInterface.h"
+#include "Shelter.h"
+#include "System/KeyShortcut.h"
+#include "TimeManager.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
 #include "core/Engine.h"
+#include "core/SceneObject.h"
+#include "ui/Button.h"
 
 namespace scenes {
 
@@ -16,9 +27,26 @@ void BuildGameScene(cv::Engine& engine) {
     BuildFrameRate(engine);
     BuildMusic(engine, true);
     BuildGraphicsQuality(engine);
+    BuildPlatformServices(engine);
     mine::BuildMine(engine);
     BuildShelterScenery(engine);
-    BuildMinerAndEconomy(engine);
+    const MinerRig rig = BuildMinerAndEconomy(engine);
+
+    const DefenceWorld world = BuildDefenceWorld(engine, *rig.camera->GetComponent<CameraShake>());
+    const DefenceDisplays displays = BuildDefenceInterface(engine, *rig.canvas, world);
+    rig.uiZone->hpBar = displays.hpBar;
+    rig.uiZone->bulletCountText = displays.bulletCountText;
+
+    const GameControls controls = BuildGameControls(engine, *rig.canvas, *world.shelter->gameOverPanel);
+    // The shop draws over everything else, and while it is open neither slow motion nor the pause and
+    // tip buttons may lift its freeze.
+    const ShopHandles shop =
+        BuildShopInterface(engine, *rig.canvas,
+                           {rig.player, rig.improvementsButton->GetComponent<cv::Button>(),
+                            {controls.overlay, &controls.timeManager->Owner()}});
+    // Esc closes the open shop before it would pause.
+    auto& escape = controls.escapeKey->buttons;
+    escape.insert(escape.begin(), shop.closeButton);
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "Camera/CameraControl.h"
 #include "Camera/CameraFocus.h"
 #include "Camera/CameraShake.h"
+#include "Camera/ShelterView.h"
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
 #include "PlanetParallax.h"
@@ -92,7 +93,10 @@ namespace shelter {
 constexpr Vec2 Inside{0.0f, -4.75f};
 constexpr Vec2 InsideSize{12.0f, 6.9f};
 constexpr float FocusingSpeed = 0.02f;  // seconds between size steps
-constexpr float WideSize = 7.5f;
+// Inside, the view widens and frames the shelter, so the fight is in view: the ground on both sides
+// and, under the day panel, the sky where the flyers patrol (y 6 and above).
+constexpr float WideSize = 10.5f;
+constexpr Vec2 ViewFocus{0.0f, 0.0f};
 constexpr Vec2 Console{4.5f, -7.8f};
 constexpr Vec2 ConsoleZone{2.5f, 2.5f};
 constexpr Vec2 ConverterSize{2.0f, 2.0f};
@@ -415,6 +419,11 @@ MinerRig BuildMinerAndEconomy(cv::Engine& engine) {
     focus.drill = miner.drill;
     focus.focusingSpeed = shelter::FocusingSpeed;
     focus.increaseCameraSize = shelter::WideSize;
+    auto& shelterView = focus.Owner().AddComponent<ShelterView>();
+    shelterView.cameraControl = view.Parent()->GetComponent<CameraControl>();
+    SceneObject& viewFocus = engine.CreateObject("ShelterViewFocus");
+    viewFocus.GetTransform().SetPosition(shelter::ViewFocus);
+    shelterView.focus = &viewFocus;
 
     Player* player = miner.player;
     SceneObject& shop =

@@ -9,7 +9,8 @@
 namespace {
 
 // Seed 3 puts gold veins right beside the elevator shaft.
-constexpr const char* MiningScript = R"(# down the elevator, a side tunnel, back up the shaft
+constexpr const char* MiningScript = R"(# the first launch's tip, then down the elevator, a side tunnel, back up the shaft
+at 0.2 click QuickTipOKButton
 at 0.5 joystick 0 -1
 at 3.5 joystick 1 0
 at 6 joystick -1 0

@@ -260,13 +260,19 @@ TEST_F(ShakeTest, ZeroDurationMovesNothingAndEndsAtOnce) {
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
-TEST_F(ShakeTest, ASecondShakeRestsWhereTheFirstWasInterrupted) {
-    shake->ShakeCamera();
-    Step(3);
-    const Vec2 displaced = Position();
+// Hits come in quick runs during an attack; the camera must come back to rest after all of them.
+TEST_F(ShakeTest, ShakesThatInterruptEachOtherAllReturnToTheFirstRest) {
+    for (int hit = 0; hit < 20; ++hit) {
+        shake->ShakeCamera();
+        Step(3);
+        ASSERT_NE(Position(), rest) << "displaced while shaking";
+    }
+    StepSeconds(0.6f);
+    EXPECT_EQ(Position(), rest);
+    shake->GetTransform().SetLocalPosition({3, 4});  // a new rest once the shakes are over
     shake->ShakeCamera();
     StepSeconds(0.6f);
-    EXPECT_EQ(Position(), displaced);
+    EXPECT_EQ(Position(), (Vec2{3, 4}));
 }
 
 struct ParallaxCase {

@@ -77,6 +77,7 @@ TEST_F(DBTest, ReopeningTheMenuKeepsTheFirstStoreAndLeavesThePreferencesAlone) {
     first->SetMaxSurviveDays(5);
     engine.LoadScene("Game");
     Step();
+    Step();  // the game scene's first frame, in which its own components write what they keep
     EXPECT_EQ(DB::Access.Get(), first) << "the store survives the game scene";
     const auto writes = store.WriteCount();
     engine.LoadScene("Menu");

@@ -24,6 +24,7 @@ using Map::MineGrid;
 class SceneReloadTest : public cv::test::GameTest {
 protected:
     SceneReloadTest() {
+        store.SetInt("IsQTShowen", 1);  // not the first launch: no tip holds the game
         scenes::RegisterAll(engine);
         scenes::EnsureStore(engine);
     }

@@ -1,18 +1,22 @@
 #include "Camera/CameraShake.h"
 
 #include "core/Random.h"
+#include "core/ScopedCount.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 
 void CameraShake::ShakeCamera() {
+    const bool interrupting = _shakesRunning > 0;
     StopAllRoutines();
+    if (!interrupting) _restPosition = GetTransform().LocalPosition();
     StartRoutine(ShakingCamera());
 }
 
 cv::Routine CameraShake::ShakingCamera() {
     cv::Transform& transform = GetTransform();
     float elapsed = 0.0f;
-    const cv::Vec2 startPosition = transform.LocalPosition();
+    const cv::Vec2 startPosition = _restPosition;
+    const cv::ScopedCount running(_shakesRunning);
     const cv::Vec2 noizeStartPoint0 = cv::Random::InsideUnitCircle() * noize;
     const cv::Vec2 noizeStartPoint1 = cv::Random::InsideUnitCircle() * noize;
     while (elapsed < duration) {

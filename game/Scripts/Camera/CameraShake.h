@@ -13,9 +13,13 @@ public:
     /// Radius of the random start points in noise space.
     float noize = 10.0f;
 
-    /// Starts a shake; a running one stops where it is and the new one rests at that place.
+    /// Starts a shake; a running one stops where it is, and the new one comes to rest where the first
+    /// of them started, so a run of hits never walks the camera away.
     void ShakeCamera();
 
 private:
     cv::Routine ShakingCamera();
+
+    cv::Vec2 _restPosition;
+    int _shakesRunning = 0;
 };

@@ -6,21 +6,8 @@
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "core/Random.h"
+#include "core/ScopedCount.h"
 #include "core/SceneObject.h"
-
-namespace {
-/// Counts itself for as long as the routine that holds it lives, however that routine ends.
-class LiveCount {
-public:
-    explicit LiveCount(int& count) : count_(count) { ++count_; }
-    ~LiveCount() { --count_; }
-    LiveCount(const LiveCount&) = delete;
-    LiveCount& operator=(const LiveCount&) = delete;
-
-private:
-    int& count_;
-};
-}  // namespace
 
 void MusicSystem::Start() {
     _audioSource = GetComponent<cv::AudioSource>();
@@ -75,7 +62,7 @@ void MusicSystem::ChooseTrack() {
 }
 
 cv::Routine MusicSystem::MusicPlaying() {
-    const LiveCount pass(_trackLoopPasses);
+    const cv::ScopedCount pass(_trackLoopPasses);
     if (musicSource.empty()) co_return;  // the scene's tracks failed to load: stay silent
     ChooseTrack();
     const std::shared_ptr<const cv::AudioClip> track = musicSource[_chosenMusic];
