@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Improvements.h"
 #include "Localization/LocalizationData.h"
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizationTable.h"
@@ -129,8 +130,9 @@ int LineOf(const std::string& code, std::size_t offset) {
 TEST(LocalizationKeysSourceTest, EveryKeyTheCodeAsksForIsInEnglish) {
     // The label asks for its own key field, which the scene builders set: the scene check and the
     // label key scan below cover it.
+    // A shop button asks for its improvement kind, one of Improvements::Kinds: checked below.
     const std::set<std::pair<std::string, std::string>> keysFromLabels = {
-        {"Scripts/Localization/LocalizedTextOld.cpp", "key"}};
+        {"Scripts/Localization/LocalizedTextOld.cpp", "key"}, {"Scripts/Boost.cpp", "boostType"}};
     static const std::regex lookup(R"((?:\.|->)\s*GetLocalizedValue\s*\()");
     static const std::regex labelKey(R"re((?:\.|->)\s*key\s*=\s*"((?:[^"\\]|\\.)*)")re");
     static const std::regex constant(R"(^([A-Za-z_]\w*)\s*(?:\[.*\])?$)");
@@ -166,6 +168,7 @@ TEST(LocalizationKeysSourceTest, EveryKeyTheCodeAsksForIsInEnglish) {
             keys[(*it)[1]].insert(file + ":" + std::to_string(LineOf(code, static_cast<std::size_t>(it->position()))));
     }
     EXPECT_GT(lookups, 0) << "the scan found no lookup at all in " << game;
+    for (std::string_view kind : Improvements::Kinds) keys[std::string(kind)].insert("Improvements::Kinds");
     ExpectAllInEnglish(keys);
 }
 
