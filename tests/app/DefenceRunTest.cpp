@@ -1,0 +1,102 @@
+// Whole attacks through the real executable: seeded, headless, driven by input scripts that press the
+// game's own controls by name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// A run with its own preference folder, which a second run may read again.
+class DefenceRunTest : public ::testing::Test {
+protected:
+    nlohmann::json Play(const std::string& script, const std::string& arguments) {
+        const std::filesystem::path file = folder.Path() / "script.txt";
+        std::ofstream(file) << script;
+        const cv::test::RunResult r = cv::test::RunGame("--headless --report --prefs " + Prefs() + " --input " +
+                                                        file.string() + " " + arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return cv::test::LastLineJson(r.output);
+    }
+    std::string Prefs() const { return (folder.Path() / "prefs").string(); }
+
+    cv::test::TempFolder folder;
+};
+
+// Seed 1 on planet 0 sends one walker from the right on day 1; the turret, turned 44° down to the
+// right, meets it at the shelter's wall.
+constexpr const char* FirstAttack = R"(at 0.2 click QuickTipOKButton
+at 1 joystick 1 -0.5
+at 2.1 joystick 0 0
+at 3 click BattleModeButton
+at 4 press TurnRightButton
+at 5.3 release TurnRightButton
+at 84 press FireButton
+at 110 release FireButton
+at 112 quit
+)";
+
+TEST_F(DefenceRunTest, TheFirstAttackSurvivedIsADayAndTheRecordOutlivesTheGame) {
+    const nlohmann::json report = Play(FirstAttack, "--seed 1 --planet 0");
+    EXPECT_EQ(report["day"], 2);
+    EXPECT_EQ(report["daysSurvived"], 1);
+    EXPECT_GE(report["maxSurviveDays"].get<int>(), 1);
+    EXPECT_EQ(report["enemiesKilled"], 1);
+    EXPECT_FALSE(report["shelter"]["fallen"].get<bool>());
+    EXPECT_TRUE(report["player"]["battleMode"].get<bool>());
+
+    const cv::test::RunResult again = cv::test::RunGame("--headless --frames 2 --report --prefs " + Prefs());
+    EXPECT_GE(cv::test::LastLineJson(again.output)["maxSurviveDays"].get<int>(), 1) << "read back at the next launch";
+}
+
+TEST_F(DefenceRunTest, AShelterLeftAloneFallsAndShowsTheGameOver) {
+    const std::filesystem::path shot = folder.Path() / "fallen.png";
+    const nlohmann::json report =
+        Play("at 0.2 click QuickTipOKButton\nat 300 screenshot " + shot.string() + "\nat 300.1 quit\n", "--seed 1 --planet 0");
+    EXPECT_TRUE(report["shelter"]["fallen"].get<bool>());
+    EXPECT_LE(report["shelter"]["hp"].get<double>(), 0.0);
+    EXPECT_EQ(report["daysSurvived"], 0);
+    EXPECT_GT(report["enemiesAlive"].get<int>(), 0) << "the attackers are still there";
+    EXPECT_GT(std::filesystem::file_size(shot), 10'000u);
+}
+
+// Seed 3 puts gold beside the elevator shaft: dig it, tow it in, then empty the magazine and refill
+// it for one gold.
+constexpr const char* RefillWithGold = R"(at 0.2 click QuickTipOKButton
+at 0.5 joystick 0 -1
+at 3.5 joystick 1 0
+at 6 joystick -1 0
+at 8.2 joystick 0 1
+at 14 joystick 0.6 -0.8
+at 15.9 joystick 0 0
+at 16.5 click BattleModeButton
+at 17 press FireButton
+at 29 release FireButton
+at 29.5 screenshot SHOT
+at 30 click GoldRefillButton
+at 30.5 quit
+)";
+
+TEST_F(DefenceRunTest, AnEmptyMagazineIsRefilledForOneGold) {
+    const std::filesystem::path shot = folder.Path() / "empty.png";
+    std::string script = RefillWithGold;
+    script.replace(script.find("SHOT"), 4, shot.string());
+    // Without the refill click, the same run ends with the gold it dug and an empty magazine.
+    std::string withoutRefill = script;
+    withoutRefill.erase(withoutRefill.find("at 30 click"), std::string("at 30 click GoldRefillButton\n").size());
+    const nlohmann::json empty = Play(withoutRefill, "--seed 3");
+    ASSERT_EQ(empty["magazine"], 0);
+    ASSERT_EQ(empty["shotsFired"], 20);
+    const int dug = empty["wallet"]["gold"].get<int>();
+    ASSERT_GE(dug, 1) << "the run digs gold first";
+
+    const nlohmann::json refilled = Play(script, "--seed 3");
+    EXPECT_EQ(refilled["magazine"], 20);
+    EXPECT_EQ(refilled["wallet"]["gold"].get<int>(), dug - 1);
+}
+
+}  // namespace
