@@ -18,6 +18,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "scenes/DefenceTemplates.h"
@@ -53,6 +54,7 @@ class Battlefield {
 public:
     Battlefield() {
         store_.SetInt("IsQTShowen", 1);
+        cv::DataFolder::SetRoot(CV_BENCH_DATA_DIR);
         cv::Prefs::Install(&store_);
         scenes::RegisterAll(engine_);
         scenes::EnsureStore(engine_);
@@ -75,10 +77,12 @@ public:
             e->GetComponent<EnemySystem::EnemyBase>()->hp = 30000;
             enemies_.push_back(e);
         }
+        // Bullets fly through empty sky beside the fight, so the bursts stay at the rate set below
+        // rather than at one per bullet replaced at once.
         std::erase_if(bullets_, [](const cv::Ref<cv::SceneObject>& b) { return !b || !b->ActiveSelf(); });
         while (bullets_.size() < Bullets) {
-            const float degrees = -50.0f + 5.0f * static_cast<float>(bullets_.size());
-            bullets_.push_back(engine_.Pool().Spawn(defence::GunBullet, {0.0f, -0.7f}, cv::Quat::FromDegrees(degrees)));
+            const cv::Vec2 muzzle{35.0f + static_cast<float>(bullets_.size()), 12.0f};
+            bullets_.push_back(engine_.Pool().Spawn(defence::GunBullet, muzzle, cv::Quat::FromDegrees(80.0f)));
         }
         if (!fireball_ || !fireball_->ActiveSelf()) fireball_ = engine_.Pool().Spawn(defence::Fireball, {5.0f, 6.0f});
         if (frame % 6 == 0) Effects::Instance->RedBlow({static_cast<float>(frame % 20) - 10.0f, -8.0f}, true);

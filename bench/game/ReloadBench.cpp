@@ -9,6 +9,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "scenes/Scenes.h"
@@ -25,6 +26,7 @@ double ResidentMiB() {
 
 void BM_GameReloads(benchmark::State& state) {
     cv::Log::SetQuiet(true);
+    cv::DataFolder::SetRoot(CV_BENCH_DATA_DIR);
     cv::PreferenceStore store;  // in memory: nothing is opened, so nothing is written
     cv::Prefs::Install(&store);
     constexpr int Loads = 50, Baseline = 5;

@@ -39,6 +39,13 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     return object;
 }
 
+std::vector<SceneObject*>& Engine::BorrowScratch() {
+    if (scratchDepth_ == scratch_.size()) scratch_.emplace_back();
+    std::vector<SceneObject*>& list = scratch_[scratchDepth_++];
+    list.clear();
+    return list;
+}
+
 void Engine::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const {
     out.push_back(&root);
     for (SceneObject* child : root.children_) CollectSubtree(*child, out);

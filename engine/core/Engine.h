@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ private:
     void Refresh(Behaviour& behaviour);
     void OnActiveChanged(const std::vector<SceneObject*>& changed);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
+    /// An empty list to fill and give back with ReturnScratch, reused from call to call so activating
+    /// pooled copies allocates nothing; calls nested inside hooks get lists of their own.
+    std::vector<SceneObject*>& BorrowScratch();
+    void ReturnScratch() { --scratchDepth_; }
     /// Stops the behaviour's routines and runs its OnDisable if it is live.
     void DisableForDestroy(Behaviour& behaviour);
     void MarkDestroyed(Component& component);
@@ -109,6 +114,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Behaviour*> updateList_, fixedList_, lateList_, startQueue_;
     std::vector<Behaviour*> buildQueue_;
+    std::deque<std::vector<SceneObject*>> scratch_;  // a deque: borrowed lists never move
+    std::size_t scratchDepth_ = 0;
     int buildDepth_ = 0;
     bool anyDestroyed_ = false;
 

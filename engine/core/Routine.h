@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -34,6 +35,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        /// Coroutine frames come from free lists kept by size, so routines started again and again
+        /// (every shot, burst and attack) allocate nothing once the lists hold enough frames.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         std::suspend_always await_transform(WaitFrame);
         std::suspend_always await_transform(WaitSeconds w);

@@ -14,9 +14,10 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
-    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*>& changed = engine_.BorrowScratch();
     RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true, changed);
     engine_.OnActiveChanged(changed);
+    engine_.ReturnScratch();
 }
 
 void SceneObject::RecomputeActive(bool parentActive, std::vector<SceneObject*>& changed) {

@@ -36,17 +36,17 @@ void ContactTracker::SetOverlaps(std::vector<Overlap>& now) {
         if (low && high && it->second.announced) Queue(ContactKind::TriggerExit, it->first, *low, *high);
         it = overlaps_.erase(it);
     }
-    std::vector<const Overlap*> stays;
+    stays_.clear();
     for (const Overlap& o : now) {
         auto [it, fresh] = overlaps_.try_emplace(o.key, Tracked{o.low, o.high});
         if (fresh)
             Queue(ContactKind::TriggerEnter, o.key, *o.low, *o.high);
         else
-            stays.push_back(&o);
+            stays_.push_back(&o);
     }
     for (Event& e : collisions_) queued_.push_back(std::move(e));
     collisions_.clear();
-    for (const Overlap* o : stays) Queue(ContactKind::TriggerStay, o->key, *o->low, *o->high);
+    for (const Overlap* o : stays_) Queue(ContactKind::TriggerStay, o->key, *o->low, *o->high);
 }
 
 void ContactTracker::AddCollision(BoxCollider2D& a, BoxCollider2D& b) {

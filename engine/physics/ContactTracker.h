@@ -55,6 +55,7 @@ private:
     std::map<ColliderPair, Tracked> overlaps_;
     std::vector<Event> queued_;
     std::vector<Event> collisions_;  // queued after this step's trigger begins
+    std::vector<const Overlap*> stays_;  // this step's continuing overlaps; kept to reuse its memory
 };
 
 }  // namespace physics

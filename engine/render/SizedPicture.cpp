@@ -2,9 +2,9 @@
 
 namespace cv {
 
-void SizedPicture::SetPath(std::string dataPath) {
-    if (dataPath == path_) return;
-    path_ = std::move(dataPath);
+void SizedPicture::SetPath(std::string_view dataPath) {
+    if (dataPath == path_) return;  // animators set their frame every frame
+    path_.assign(dataPath);
     texture_.reset();
     width_ = height_ = -1;
 }

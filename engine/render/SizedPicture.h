@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Renderer.h"
 
@@ -11,7 +12,7 @@ namespace cv {
 class SizedPicture {
 public:
     const std::string& Path() const { return path_; }
-    void SetPath(std::string dataPath);
+    void SetPath(std::string_view dataPath);
 
     /// The picture for about this many pixels on screen, or nullptr when there is none.
     const Texture* Get(Renderer& renderer, int pixelWidth, int pixelHeight);

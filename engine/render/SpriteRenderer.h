@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "SizedPicture.h"
 #include "WorldDrawable.h"
@@ -17,7 +18,7 @@ public:
 
     /// Data path, e.g. "sprites/blocks/stone.svg"; empty draws nothing.
     const std::string& Picture() const { return picture_.Path(); }
-    void SetPicture(std::string dataPath) { picture_.SetPath(std::move(dataPath)); }
+    void SetPicture(std::string_view dataPath) { picture_.SetPath(dataPath); }
     /// The part of the picture shown, in texture coordinates (0..1); the whole picture by default.
     RectF Region() const { return region_; }
     void SetRegion(RectF uv) { region_ = uv; }

@@ -40,6 +40,7 @@ float Joystick::Horizontal() const { return snapX_ ? Snap(input_.x, true) : inpu
 float Joystick::Vertical() const { return snapY_ ? Snap(input_.y, false) : input_.y; }
 
 void Joystick::Apply(Vec2 raw) {
+    applied_ = raw;
     if (axisOptions_ == AxisOptions::Horizontal) raw.y = 0.0f;
     if (axisOptions_ == AxisOptions::Vertical) raw.x = 0.0f;
     const float length = raw.Length();
@@ -63,7 +64,9 @@ void Joystick::PullTowards(Vec2 screenPoint) {
 void Joystick::Update() {
     if (pointer_) return;
     const Vec2 keys = KeyboardPull();
-    Apply(keys.SqrLength() > 0.0f ? keys : GamepadState::LeftStick());
+    const Vec2 pull = keys.SqrLength() > 0.0f ? keys : GamepadState::LeftStick();
+    if (pull == applied_) return;  // placing the handle again would only redo the layout walk
+    Apply(pull);
 }
 
 void Joystick::OnDisable() {

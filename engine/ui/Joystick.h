@@ -58,6 +58,7 @@ private:
     bool snapY_ = false;
     Ref<RectLayout> handle_;
     Vec2 input_;
+    Vec2 applied_;  // the last raw pull applied
     std::optional<int64_t> pointer_;
 };
 
