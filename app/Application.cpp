@@ -73,7 +73,9 @@ bool Application::Start() {
     landing.SetChosenPlanet(options_.planet);
     landing.chosenUpgrade = options_.upgrade;
     if (options_.scene != "Menu") scenes::EnsureStore(engine_);
-    return engine_.LoadSceneNow(options_.scene);
+    const bool loaded = engine_.LoadSceneNow(options_.scene);
+    NoteSceneLoads();
+    return loaded;
 }
 
 int Application::Run() {
@@ -118,6 +120,7 @@ void Application::SaveScreenshot(const std::filesystem::path& file) {
 
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
+    NoteSceneLoads();
     if (options_.dumpMap) DumpMapOnce();
     // Nobody watches a headless run: its frames are drawn when a screenshot is taken (and once at the
     // start, so cameras and canvases know the screen's size).
@@ -140,8 +143,14 @@ void Application::Finish() {
     if (options_.report) PrintReport();
 }
 
+void Application::NoteSceneLoads() {
+    if (engine_.SceneLoadCount() == sceneLoadsNoted_) return;
+    sceneLoadsNoted_ = engine_.SceneLoadCount();
+    scenes_.push_back(engine_.ActiveSceneName());
+}
+
 void Application::PrintReport() const {
-    const nlohmann::json report = RunReport::Describe(engine_, {frames_, simulatedSeconds_, options_.seed});
+    const nlohmann::json report = RunReport::Describe(engine_, {frames_, simulatedSeconds_, options_.seed, scenes_});
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
 }

@@ -39,6 +39,8 @@ private:
     void RunFrame(float seconds);
     void Finish();
     void PrintReport() const;
+    /// Adds the scene to the run's sequence when one was loaded since the last call.
+    void NoteSceneLoads();
     void SaveScreenshot(const std::filesystem::path& file);
     bool KeepRunning() const;
     /// Waits out the rest of a windowed frame at the scene's target frame rate.
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<InputPlayer> input_;
     bool mapDumped_ = false;
     uint64_t frames_ = 0;
+    std::vector<std::string> scenes_;
+    uint64_t sceneLoadsNoted_ = 0;
     double simulatedSeconds_ = 0.0;
 };
 

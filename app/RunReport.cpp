@@ -4,12 +4,15 @@
 #include "EnemySystem/Wave.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
+#include "Improvements.h"
+#include "Localization/LocalizationManager.h"
 #include "Player.h"
 #include "ResourcesManager.h"
 #include "RunStats.h"
 #include "Shelter.h"
 #include "core/Engine.h"
 #include "scenes/GameDataAsset.h"
+#include "scenes/PlatformServices.h"
 
 namespace app {
 
@@ -19,7 +22,12 @@ nlohmann::json RunReport::Describe(const cv::Engine& engine, const Run& run) {
         {"frames", run.frames},
         {"seconds", run.seconds},
         {"seed", run.seed ? nlohmann::json(*run.seed) : nlohmann::json(nullptr)},
+        {"scenes", run.scenes},
+        {"timeScale", engine.GetTime().timeScale},
         {"planet", scenes::GameDataAsset().ChosenPlanet()},
+        {"upgrade", scenes::GameDataAsset().chosenUpgrade},
+        {"adsShown", scenes::AdsShown()},
+        {"remindersScheduled", scenes::RemindersScheduled()},
         {"blocksDestroyed", RunStats::BlocksDestroyed()},
         {"resourcesConverted", RunStats::ResourcesConverted()},
         {"enemiesKilled", RunStats::EnemiesKilled()},
@@ -33,6 +41,11 @@ nlohmann::json RunReport::Describe(const cv::Engine& engine, const Run& run) {
         const cv::Vec2 at = player->GetTransform().Position();
         report["player"] = {{"x", at.x}, {"y", at.y}, {"battleMode", player->BattleMode()},
                             {"drillPower", player->DrillPower()}};
+    }
+    if (const Improvements* shop = Improvements::Instance.Get()) {
+        nlohmann::json bought = nlohmann::json::object();
+        for (std::string_view kind : Improvements::Kinds) bought[std::string(kind)] = shop->BoughtCount(kind);
+        report["improvements"] = bought;
     }
     if (const EnemySystem::Wave* wave = EnemySystem::Wave::Instance.Get()) {
         report["day"] = wave->Difficult();
@@ -50,6 +63,11 @@ nlohmann::json RunReport::Describe(const cv::Engine& engine, const Run& run) {
         report["maxSurviveDays"] = store->MaxSurviveDays();
         report["upgradesReached"] = {store->GetUpgradeReachedStatus(0), store->GetUpgradeReachedStatus(1),
                                      store->GetUpgradeReachedStatus(2)};
+        report["settings"] = {{"music", store->IsMusicOn()}, {"sound", store->IsSFXOn()},
+                              {"graphicsQuality", store->GraphicsQuality()}};
+    }
+    if (const auto* texts = Localization::LocalizationManager::Instance.Get()) {
+        report["language"] = texts->CurrentLanguage();
     }
     return report;
 }

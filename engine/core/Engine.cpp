@@ -234,6 +234,7 @@ void Engine::LoadPendingScene() {
     DestroyEverything(true);
     FlushDestroyed();
     activeScene_ = name;
+    ++sceneLoads_;
     Log::Info("loading scene '" + name + "'");
     BuildScope scope(*this);
     GuardedCall(name, "scene builder", [&] { (*scenes_.Find(name))(*this); });

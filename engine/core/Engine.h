@@ -67,6 +67,8 @@ public:
     /// Loads at once (start-up, tests).
     bool LoadSceneNow(std::string_view name);
     const std::string& ActiveSceneName() const { return activeScene_; }
+    /// Scene loads carried out so far (a restart of the same scene counts too).
+    uint64_t SceneLoadCount() const { return sceneLoads_; }
 
     // --- the frame ----------------------------------------------------------------------------
     /// Runs one frame of realSeconds of real time (steps 2 to 7 of the frame).
@@ -130,6 +132,7 @@ private:
     ObjectPool pool_;
     RoutineScheduler routines_;
     std::string activeScene_;
+    uint64_t sceneLoads_ = 0;
     std::string pendingScene_;
 };
 

@@ -17,11 +17,14 @@ struct RunResult {
     std::string errors;  // standard error: log lines, refusals and the usage
 };
 
-inline RunResult RunGame(const std::string& arguments) {
+/// Runs the game with the arguments; with `withGame` false the arguments are the whole command line
+/// (to set the game's environment, say).
+inline RunResult RunGame(const std::string& arguments, bool withGame = true) {
     RunResult result;
     const TempFolder errorsFolder;
     const std::filesystem::path errors = errorsFolder.Path() / "stderr";
-    const std::string command = std::string(CV_APP_PATH) + " " + arguments + " 2>'" + errors.string() + "'";
+    const std::string command =
+        (withGame ? std::string(CV_APP_PATH) + " " : std::string()) + arguments + " 2>'" + errors.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
