@@ -59,8 +59,9 @@ void AdWorkerThread::Run() {
         }
         auto next = std::min_element(jobs_.begin(), jobs_.end(),
                                      [](const Job& a, const Job& b) { return a.due < b.due; });
-        if (next->due > Clock::now()) {
-            wake_.wait_until(lock, next->due);
+        if (const Clock::time_point due = next->due; due > Clock::now()) {
+            // A copy: while the lock is let go, a post may move the jobs and their times.
+            wake_.wait_until(lock, due);
             continue;  // a sooner job may have come meanwhile
         }
         std::function<void()> work = std::move(next->work);
