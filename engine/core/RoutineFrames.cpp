@@ -13,11 +13,19 @@ constexpr std::size_t Classes = 64;
 
 std::size_t ClassOf(std::size_t size) { return (size + ClassBytes - 1) / ClassBytes; }
 
-/// Released frames by class, ready for the next routine of that size. Routines run on the main
-/// thread only.
+/// Released frames by class, ready for the next routine of that size; given back to the heap at the
+/// end of the process. Routines run on the main thread only.
+struct FrameLists {
+    std::array<std::vector<void*>, Classes + 1> lists;
+    ~FrameLists() {
+        for (std::vector<void*>& list : lists)
+            for (void* frame : list) ::operator delete(frame);
+    }
+};
+
 std::array<std::vector<void*>, Classes + 1>& FreeFrames() {
-    static std::array<std::vector<void*>, Classes + 1> lists;
-    return lists;
+    static FrameLists frames;
+    return frames.lists;
 }
 
 }  // namespace

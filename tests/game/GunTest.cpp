@@ -293,16 +293,18 @@ INSTANTIATE_TEST_SUITE_P(Angles, FlipTest,
 
 struct LimitCase {
     const char* name;
-    void (Gun::*toward)();
-    void (Gun::*away)();
-    float sign;  // of the turn toward the marker
+    bool towardLeft;  // the marker is on the left
+    float sign;       // of the turn toward the marker
 };
 
 class LimitTest : public GunTest, public ::testing::WithParamInterface<LimitCase> {
 protected:
-    /// One turn, then one physics step, so the contacts catch up.
-    void TurnAndStep(void (Gun::*turn)()) {
-        (gun->*turn)();
+    /// One turn toward the marker or away from it, then one physics step, so the contacts catch up.
+    void TurnAndStep(bool toward) {
+        if (toward == GetParam().towardLeft)
+            gun->MoveLeft();
+        else
+            gun->MoveRight();
         Steps(1);
     }
 };
@@ -312,28 +314,27 @@ TEST_P(LimitTest, TouchingAMarkerBlocksOnlyTheTurnTowardIt) {
     float last = Degrees();
     int turns = 0;
     for (; turns < 40; ++turns) {
-        TurnAndStep(c.toward);
+        TurnAndStep(true);
         if (Degrees() == last) break;
         last = Degrees();
     }
     // The barrel reaches the marker before it points at it, and stays there.
     EXPECT_GT(c.sign * last, 20.0f);
     EXPECT_LT(c.sign * last, MarkerDegrees);
-    for (int i = 0; i < 5; ++i) TurnAndStep(c.toward);
+    for (int i = 0; i < 5; ++i) TurnAndStep(true);
     EXPECT_EQ(Degrees(), last);
 
-    TurnAndStep(c.away);
+    TurnAndStep(false);
     EXPECT_NEAR(Degrees(), last - c.sign * 2.0f, 1e-3f);
     // Clear of the marker, the turn toward it works again.
-    for (int i = 0; i < 10; ++i) TurnAndStep(c.away);
+    for (int i = 0; i < 10; ++i) TurnAndStep(false);
     const float clear = Degrees();
-    TurnAndStep(c.toward);
+    TurnAndStep(true);
     EXPECT_NEAR(Degrees(), clear + c.sign * 2.0f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LimitTest,
-                         ::testing::Values(LimitCase{"Left", &Gun::MoveLeft, &Gun::MoveRight, 1.0f},
-                                           LimitCase{"Right", &Gun::MoveRight, &Gun::MoveLeft, -1.0f}),
+                         ::testing::Values(LimitCase{"Left", true, 1.0f}, LimitCase{"Right", false, -1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunTest, TheCountSwellsAndSettlesAfterEachShot) {
