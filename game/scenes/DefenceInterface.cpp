@@ -160,27 +160,6 @@ SceneObject& Pinned(cv::Engine& engine, const char* name, SceneObject& parent, V
     return o;
 }
 
-/// Pinned by the point that faces its anchor: `at` places that corner or edge.
-SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    return Pinned(engine, name, parent, anchor, anchor, at, size);
-}
-
-/// An object covering its whole parent.
-SceneObject& Covering(cv::Engine& engine, const char* name, SceneObject& parent) {
-    SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    return o;
-}
-
-cv::Image& Sliced(SceneObject& o, const char* picture, float border) {
-    cv::Image& image = Picture(o, picture);
-    image.SetType(cv::Image::Type::Sliced);
-    image.SetSliceBorder(border);
-    return image;
-}
-
 /// A picture that only decorates: pointers pass through it.
 void Decoration(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
                 const char* picture) {

@@ -110,13 +110,6 @@ constexpr const char* BruhSound = "Audio/joke_mode.wav";
 
 // --- helpers ----------------------------------------------------------------------------------------
 
-/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
-SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
-    return o;
-}
-
 cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold) {
     auto& text = o.AddComponent<cv::Text>();
     text.SetFontSize(size);
@@ -145,9 +138,7 @@ void Rim(SceneObject& o) {
 cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
                        const char* icon, const char* key, float textSize) {
     SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
-    cv::Image& picture = Picture(o, "sprites/ui/button.svg");
-    picture.SetType(cv::Image::Type::Sliced);
-    picture.SetSliceBorder(look::ButtonBorder);
+    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {look::ButtonIconLeft + look::IconSize.x * 0.5f, 0.0f}, look::IconSize),
             icon)
@@ -164,10 +155,7 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent
 /// `suspended` off while it shows; a dialog window in its middle. Returns the window.
 SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windowName, SceneObject& canvas,
                          Vec2 at, Vec2 size, SceneObject& suspended) {
-    SceneObject& shade = engine.CreateObject(name, &canvas);
-    auto& layout = shade.AddComponent<cv::RectLayout>();
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
+    SceneObject& shade = Covering(engine, name, canvas);
     Picture(shade, "").SetColor(look::Shade);
     shade.AddComponent<cv::CanvasGroup>();
     auto& fade = shade.AddComponent<FadeAnimation>();
@@ -175,9 +163,7 @@ SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windo
     fade.fadingStep = look::PanelFadeStep;
     shade.AddComponent<System::ModalPanel>().suspended = &suspended;
     SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
-    cv::Image& picture = Picture(window, "sprites/ui/panel.svg");
-    picture.SetType(cv::Image::Type::Sliced);
-    picture.SetSliceBorder(look::PanelBorder);
+    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
     return window;
 }
 

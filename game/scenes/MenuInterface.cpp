@@ -83,12 +83,8 @@ std::shared_ptr<const cv::AnimatorController> RecommendationStates() {
 
 /// Fades in on "Start"; "End" fades it out, and the starter hides it once that is over.
 void BuildRecommendation(cv::Engine& engine, SceneObject& canvas) {
-    SceneObject& panel = UiNode(engine, "RecommendationPanel", canvas, {1.0f, 0.0f}, recommendation::At, recommendation::Size);
-    panel.GetComponent<cv::RectLayout>()->SetPivot({1.0f, 0.0f});
-    cv::Image& back = Picture(panel, "sprites/ui/panel_dark.svg");
-    back.SetType(cv::Image::Type::Sliced);
-    back.SetSliceBorder(40.0f);
-    back.SetRaycastTarget(false);
+    SceneObject& panel = Anchored(engine, "RecommendationPanel", canvas, {1.0f, 0.0f}, recommendation::At, recommendation::Size);
+    Sliced(panel, "sprites/ui/panel_dark.svg", 40.0f).SetRaycastTarget(false);
     auto& fade = panel.AddComponent<FadeAnimation>();
     fade.fadingStep = recommendation::FadeStep;
     fade.isFadeAnimByFrame = true;

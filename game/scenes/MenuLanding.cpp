@@ -137,10 +137,7 @@ void PlayClick(cv::Button& button, cv::AudioSource* click) {
 
 SceneObject& Card(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
     SceneObject& card = UiNode(engine, name, parent, anchor, at, size);
-    cv::Image& back = Picture(card, "sprites/ui/panel.svg");
-    back.SetType(cv::Image::Type::Sliced);
-    back.SetSliceBorder(32.0f);
-    back.SetRaycastTarget(false);
+    Sliced(card, "sprites/ui/panel.svg", 32.0f).SetRaycastTarget(false);
     return card;
 }
 

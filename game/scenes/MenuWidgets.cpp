@@ -27,20 +27,10 @@ constexpr float ButtonTextShare = 0.42f;  // of the button's height
 constexpr cv::Vec2 ShadowOffset{3.0f, -3.0f};
 }  // namespace
 
-cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject& parent) {
-    cv::SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    return o;
-}
-
 FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                      cv::Vec2 size) {
     cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    cv::Image& back = Picture(o, "sprites/ui/panel_dark.svg");
-    back.SetType(cv::Image::Type::Sliced);
-    back.SetSliceBorder(PanelBorder);
+    Sliced(o, "sprites/ui/panel_dark.svg", PanelBorder);
     o.AddComponent<cv::CanvasGroup>();
     auto& fade = o.AddComponent<FadeAnimation>();
     fade.fadingStep = PanelFadeStep;
@@ -67,9 +57,7 @@ cv::Text& Label(cv::SceneObject& o, const char* key, float size, cv::Color color
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                        cv::Vec2 size, const char* key, const char* icon, cv::AudioSource* click, float textSize) {
     cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    cv::Image& back = Picture(o, "sprites/ui/button.svg");
-    back.SetType(cv::Image::Type::Sliced);
-    back.SetSliceBorder(ButtonBorder);
+    Sliced(o, "sprites/ui/button.svg", ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     float left = TextInset;
     if (icon) {

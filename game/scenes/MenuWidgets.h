@@ -21,8 +21,6 @@ inline constexpr cv::Color Shadow = cv::Color::Hex(0x1b100d, 0.9f);
 /// Height of a one-line text box in ems: the CJK faces run tall.
 inline constexpr float LineHeight = 1.5f;
 
-/// An object stretched over its whole parent.
-cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject& parent);
 /// A dark nine-sliced panel that fades in when shown (canvas group), and blocks pointers to what lies below.
 FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                      cv::Vec2 size);

@@ -69,19 +69,11 @@ std::shared_ptr<cv::NotificationStandIn> Notifications() {
     return service;
 }
 
-cv::SceneObject& FullScreen(cv::Engine& engine, const char* name, cv::SceneObject& parent) {
-    cv::SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    return o;
-}
-
 void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::shared_ptr<cv::AdStandInNetwork>& network) {
     cv::SceneObject& canvas = engine.CreateObject("HouseAdCanvas", &service);
     canvas.AddComponent<cv::Canvas>().SetSortingOrder(look::CanvasOrder);
 
-    cv::SceneObject& screen = FullScreen(engine, "HouseAdScreen", canvas);
+    cv::SceneObject& screen = Covering(engine, "HouseAdScreen", canvas);
     // The backdrop takes every pointer, so nothing under the ad can be pressed.
     screen.AddComponent<cv::Image>().SetColor(look::Backdrop);
     Picture(UiNode(engine, "HouseAdArt", screen, {0.5f, 0.5f}, look::ArtAt, look::ArtSize), "sprites/ui/house_ad.svg")

@@ -133,29 +133,6 @@ SceneObject& InWindow(cv::Engine& engine, const char* name, SceneObject& window,
     return UiNode(engine, name, window, {0.0f, 1.0f}, centre, size);
 }
 
-/// A node whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
-SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
-    return o;
-}
-
-SceneObject& Covering(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchorMin = {0.0f, 0.0f},
-                      Vec2 anchorMax = {1.0f, 1.0f}) {
-    SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors(anchorMin, anchorMax);
-    layout.SetSizeDelta({0.0f, 0.0f});
-    return o;
-}
-
-cv::Image& Sliced(SceneObject& o, const char* picture, float border) {
-    cv::Image& image = Picture(o, picture);
-    image.SetType(cv::Image::Type::Sliced);
-    image.SetSliceBorder(border);
-    return image;
-}
-
 /// A one-line label in the current language that pointers pass through.
 cv::Text& Label(SceneObject& o, const char* key, float size, Color color, cv::HorizontalAlign align, bool bold) {
     auto& text = o.AddComponent<cv::Text>();

@@ -144,28 +144,13 @@ const std::array<const char*, 4> Levels{"I", "II", "III", "IV"};
 
 // --- helpers ----------------------------------------------------------------------------------------
 
-/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
-SceneObject& Anchored(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
-    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
+/// Covering but for `top` reference pixels at the top of the parent.
+SceneObject& CoveringBelow(cv::Engine& engine, const char* name, SceneObject& parent, float top) {
+    SceneObject& o = Covering(engine, name, parent);
+    auto* layout = o.GetComponent<cv::RectLayout>();
+    layout->SetSizeDelta({0.0f, -top});
+    layout->SetAnchoredPosition({0.0f, -top * 0.5f});
     return o;
-}
-
-/// An object covering its parent but for `top` reference pixels at the top.
-SceneObject& Covering(cv::Engine& engine, const char* name, SceneObject& parent, float top = 0.0f) {
-    SceneObject& o = engine.CreateObject(name, &parent);
-    auto& layout = o.AddComponent<cv::RectLayout>();
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, -top});
-    layout.SetAnchoredPosition({0.0f, -top * 0.5f});
-    return o;
-}
-
-cv::Image& Sliced(SceneObject& o, const char* picture, float border) {
-    cv::Image& image = Picture(o, picture);
-    image.SetType(cv::Image::Type::Sliced);
-    image.SetSliceBorder(border);
-    return image;
 }
 
 /// A text that pointers pass through; a wrapping one runs from the top of its box unless `middle`.
@@ -197,10 +182,7 @@ void Rimmed(SceneObject& o) {
 
 /// A frame over the whole of its parent, hidden.
 SceneObject& Frame(cv::Engine& engine, const char* name, SceneObject& parent, const char* picture) {
-    SceneObject& o = engine.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<cv::RectLayout>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
+    SceneObject& o = Covering(engine, name, parent);
     Sliced(o, picture, look::FrameBorder).SetRaycastTarget(false);
     o.SetActive(false);
     return o;
@@ -317,7 +299,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     fade.isFadeAnimByFrame = true;
     fade.fadingStep = look::FadeStep;
     for (const cv::Ref<SceneObject>& held : targets.heldOff) panel.AddComponent<System::ModalPanel>().suspended = held;
-    SceneObject& shade = Covering(engine, "ShopShade", panel, layout::WalletStrip);
+    SceneObject& shade = CoveringBelow(engine, "ShopShade", panel, layout::WalletStrip);
     shade.AddComponent<cv::Image>().SetColor(look::Shade);
     shade.GetComponent<cv::Image>()->SetRaycastTarget(false);
 

@@ -21,9 +21,32 @@ cv::SceneObject& UiNode(cv::Engine& engine, const char* name, cv::SceneObject& p
     return o;
 }
 
+cv::SceneObject& Anchored(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                          cv::Vec2 size) {
+    cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
+    o.GetComponent<cv::RectLayout>()->SetPivot(anchor);
+    return o;
+}
+
+cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchorMin,
+                          cv::Vec2 anchorMax) {
+    cv::SceneObject& o = engine.CreateObject(name, &parent);
+    auto& layout = o.AddComponent<cv::RectLayout>();
+    layout.SetAnchors(anchorMin, anchorMax);
+    layout.SetSizeDelta({0.0f, 0.0f});
+    return o;
+}
+
 cv::Image& Picture(cv::SceneObject& o, const char* picture) {
     auto& image = o.AddComponent<cv::Image>();
     image.SetPicture(picture);
+    return image;
+}
+
+cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border) {
+    cv::Image& image = Picture(o, picture);
+    image.SetType(cv::Image::Type::Sliced);
+    image.SetSliceBorder(border);
     return image;
 }
 

@@ -18,8 +18,19 @@ inline constexpr cv::Vec2 RoundButtonSize{160.0f, 160.0f};
 cv::SceneObject& UiNode(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
                         cv::Vec2 position, cv::Vec2 size);
 
+/// UiNode whose pivot is its anchor, so `at` places the corner or edge that faces the anchor.
+cv::SceneObject& Anchored(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                          cv::Vec2 size);
+
+/// An object stretched between two anchors of its parent (fractions), by default over all of it.
+cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject& parent,
+                          cv::Vec2 anchorMin = {0.0f, 0.0f}, cv::Vec2 anchorMax = {1.0f, 1.0f});
+
 /// A picture of the data folder on the object's rectangle.
 cv::Image& Picture(cv::SceneObject& o, const char* picture);
+
+/// A nine-sliced picture whose corners keep `border` reference pixels.
+cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);
 
 /// A round button with an icon on top that pointers pass through to the button.
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
