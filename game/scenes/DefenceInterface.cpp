@@ -7,7 +7,6 @@
 #include "GameRestart.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
-#include "Localization/LocalizedText.h"
 #include "Shelter.h"
 #include "System/LongPressEventTrigger.h"
 #include "UiBuilders.h"
@@ -16,7 +15,6 @@
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
-#include "ui/Outline.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
 
@@ -38,8 +36,6 @@ constexpr Color Ink = Color::Hex(0xfff4dc);
 constexpr Color Muted = Color::Hex(0xc9b59a);
 constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Alarm = Color::Hex(0xff5a3a);
-constexpr Color Shadow = Color::Hex(0x1b100d, 0.9f);  // outline of texts drawn over the world
-constexpr Vec2 ShadowOffset{3.0f, -3.0f};
 constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
 constexpr float ButtonBorder = 44.0f;  // and of text buttons
 constexpr Vec2 IconSize{64.0f, 64.0f};
@@ -164,34 +160,6 @@ SceneObject& Pinned(cv::Engine& engine, const char* name, SceneObject& parent, V
 void Decoration(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
                 const char* picture) {
     Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
-}
-
-/// A text that pointers pass through, on one line unless told to wrap.
-cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align = cv::HorizontalAlign::Center,
-                bool bold = false) {
-    auto& text = o.AddComponent<cv::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(align, cv::VerticalAlign::Middle);
-    text.SetWrap(false);
-    text.SetRaycastTarget(false);
-    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
-    return text;
-}
-
-/// Words whose text is the key's in the current language, rewritten on every language switch.
-cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color,
-                         cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false) {
-    cv::Text& text = Words(o, size, color, align, bold);
-    o.AddComponent<Localization::LocalizedText>().key = key;
-    return text;
-}
-
-/// A dark rim, for texts that stand over the world rather than on a panel.
-void Rim(SceneObject& o) {
-    auto& rim = o.AddComponent<cv::Outline>();
-    rim.SetEffectColor(look::Shadow);
-    rim.SetEffectDistance(look::ShadowOffset);
 }
 
 /// A bar frame of the given width (its picture's proportions kept) with a horizontally filled

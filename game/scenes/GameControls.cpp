@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FadeAnimation.h"
-#include "Localization/LocalizedText.h"
 #include "PauseMenu.h"
 #include "PlanetTextEnter.h"
 #include "QuickTip.h"
@@ -21,9 +20,7 @@
 #include "core/Engine.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
-#include "ui/FontAsset.h"
 #include "ui/Image.h"
-#include "ui/Outline.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
 
@@ -42,8 +39,6 @@ constexpr Color Ink = Color::Hex(0xfff4dc);
 constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Alarm = Color::Hex(0xff5a3a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.7f);   // behind a panel that takes every touch
-constexpr Color Shadow = Color::Hex(0x1b100d, 0.9f);  // rim of texts over the world
-constexpr Vec2 ShadowOffset{3.0f, -3.0f};
 constexpr float PanelBorder = 40.0f;
 constexpr float ButtonBorder = 44.0f;
 constexpr Vec2 IconSize{64.0f, 64.0f};
@@ -109,30 +104,6 @@ constexpr const char* BruhSound = "Audio/joke_mode.wav";
 }  // namespace gameover
 
 // --- helpers ----------------------------------------------------------------------------------------
-
-cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold) {
-    auto& text = o.AddComponent<cv::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(align, cv::VerticalAlign::Middle);
-    text.SetWrap(false);
-    text.SetRaycastTarget(false);
-    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
-    return text;
-}
-
-cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color,
-                         cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false) {
-    cv::Text& text = Words(o, size, color, align, bold);
-    o.AddComponent<Localization::LocalizedText>().key = key;
-    return text;
-}
-
-void Rim(SceneObject& o) {
-    auto& rim = o.AddComponent<cv::Outline>();
-    rim.SetEffectColor(look::Shadow);
-    rim.SetEffectDistance(look::ShadowOffset);
-}
 
 /// The button picture with an icon at its left and a localized label beside it.
 cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,

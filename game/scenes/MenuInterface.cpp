@@ -91,7 +91,7 @@ void BuildRecommendation(cv::Engine& engine, SceneObject& canvas) {
     auto& animator = panel.AddComponent<cv::Animator>(RecommendationStates());
     SceneObject& text = UiNode(engine, "RecommendationText", panel, {0.5f, 0.5f}, {},
                                recommendation::Size - Vec2{recommendation::Inset, recommendation::Inset} * 2.0f);
-    Label(text, "MenuRecommendation", recommendation::Text, Ink);
+    LocalizedWords(text, "MenuRecommendation", recommendation::Text, Ink, cv::HorizontalAlign::Center, false, true, true);
     panel.SetActive(false);
     canvas.AddComponent<Menu::MenuStarter>().recommendationPanel = &animator;
 }
@@ -107,11 +107,11 @@ void BuildRecord(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& label = UiNode(engine, "MaxSurviveLabel", canvas, {0.0f, 0.0f},
                                 {left + column::RecordLabelSize.x * 0.5f, top - column::RecordLabelSize.y * 0.5f},
                                 column::RecordLabelSize);
-    Label(label, "MenuBestDays", column::RecordLabelText, Muted, cv::HorizontalAlign::Left).SetWrap(false);
+    LocalizedWords(label, "MenuBestDays", column::RecordLabelText, Muted, cv::HorizontalAlign::Left);
     SceneObject& record = UiNode(engine, "MaxSurviveText", canvas, {0.0f, 0.0f},
                                  {left + column::RecordNumberSize.x * 0.5f, column::RecordAt.y + column::RecordNumberSize.y * 0.5f},
                                  column::RecordNumberSize);
-    Words(record, column::RecordNumberText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
+    Words(record, column::RecordNumberText, Ember, cv::HorizontalAlign::Left, true);
     record.AddComponent<Menu::MaxSurviveText>();
 }
 
@@ -125,9 +125,9 @@ CreditsControls BuildCredits(cv::Engine& engine, SceneObject& canvas, cv::Button
     SceneObject& panel = fade.Owner();
     auto& links = panel.AddComponent<Menu::Credits>();
     SceneObject& title = UiNode(engine, "CreditsTitle", panel, {0.5f, 1.0f}, credits::TitleAt, credits::TitleSize);
-    Label(title, "CreditsTitle", credits::TitleText, Ember, cv::HorizontalAlign::Center, true).SetWrap(false);
+    LocalizedWords(title, "CreditsTitle", credits::TitleText, Ember, cv::HorizontalAlign::Center, true);
     SceneObject& body = UiNode(engine, "CreditsText", panel, {0.5f, 1.0f}, credits::BodyAt, credits::BodySize);
-    Label(body, "CreditsText", credits::BodyText);
+    LocalizedWords(body, "CreditsText", credits::BodyText, Ink, cv::HorizontalAlign::Center, false, true, true);
     struct Link {
         const char* name;
         const char* key;
@@ -144,7 +144,7 @@ CreditsControls BuildCredits(cv::Engine& engine, SceneObject& canvas, cv::Button
             .Add(&links, all[i].open);
     }
     SceneObject& thanks = UiNode(engine, "CreditsThanks", panel, {0.5f, 1.0f}, credits::ThanksAt, credits::ThanksSize);
-    Label(thanks, "CreditsThanks", credits::BodyText, Muted).SetWrap(false);
+    LocalizedWords(thanks, "CreditsThanks", credits::BodyText, Muted);
     cv::Button& close = TextButton(engine, "CreditsBackButton", panel, {0.5f, 0.0f}, credits::CloseAt, credits::CloseSize,
                                    "LandingBack", "sprites/ui/icons/back.svg", click);
     auto& switcher = panel.AddComponent<System::PanelSwitch>();

@@ -169,7 +169,7 @@ Menu::Planet& BuildLandPage(cv::Engine& engine, SceneObject& page, Menu::Landing
                                           planets::RandomArt, "sprites/ui/planet_random.svg", -1, landing, click);
     SceneObject& randomName = UiNode(engine, "RandomName", randomCard, {0.0f, 0.5f}, {textX, 0.0f},
                                      {planets::TextWidth, planets::NameText * LineHeight});
-    Label(randomName, "LandingRandom", planets::NameText, Ink, cv::HorizontalAlign::Left, true).SetWrap(false);
+    LocalizedWords(randomName, "LandingRandom", planets::NameText, Ink, cv::HorizontalAlign::Left, true);
 
     for (std::size_t i = 0; i < planets::CardAt.size(); ++i) {
         const std::string name = "Planet" + std::to_string(i);
@@ -178,12 +178,12 @@ Menu::Planet& BuildLandPage(cv::Engine& engine, SceneObject& page, Menu::Landing
         const float nameHeight = planets::NameText * LineHeight;
         SceneObject& title = UiNode(engine, "Name", card, {0.0f, 1.0f}, {textX, -20.0f - nameHeight * 0.5f},
                                     {planets::TextWidth, nameHeight});
-        Label(title, planets::NameKeys[i], planets::NameText, Ember, cv::HorizontalAlign::Left, true).SetWrap(false);
+        LocalizedWords(title, planets::NameKeys[i], planets::NameText, Ember, cv::HorizontalAlign::Left, true);
         const float top = 20.0f + nameHeight + 6.0f;
         const float height = planets::CardSize.y - top - 20.0f;
         SceneObject& text = UiNode(engine, "Description", card, {0.0f, 1.0f}, {textX, -top - height * 0.5f},
                                    {planets::TextWidth, height});
-        cv::Text& words = Label(text, planets::DescriptionKeys[i], planets::DescriptionText, Ink, cv::HorizontalAlign::Left);
+        cv::Text& words = LocalizedWords(text, planets::DescriptionKeys[i], planets::DescriptionText, Ink, cv::HorizontalAlign::Left, false, true, true);
         words.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
     }
     return *randomCard.GetComponent<Menu::Planet>();
@@ -225,7 +225,7 @@ Menu::Upgrade& BuildInventoryPage(cv::Engine& engine, SceneObject& page, Menu::L
     }
     SceneObject& text = UiNode(engine, "UpgradeDescription", page, {0.5f, 1.0f}, upgrades::DescriptionAt,
                                upgrades::DescriptionSize);
-    cv::Text& words = Words(text, upgrades::DescriptionText);
+    cv::Text& words = Words(text, upgrades::DescriptionText, Ink, cv::HorizontalAlign::Center, false, true, true);
     words.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);
     landing.description = &words;
     return *none;
@@ -235,9 +235,9 @@ SceneObject& BuildLoadingPanel(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& panel = Covering(engine, "LoadingPanel", canvas);
     panel.AddComponent<cv::Image>().SetColor(loading::Backdrop);
     SceneObject& title = UiNode(engine, "LoadingTitle", panel, {0.5f, 0.5f}, loading::TitleAt, loading::TitleSize);
-    Label(title, "LoadingTitle", loading::TitleText, Ember, cv::HorizontalAlign::Center, true).SetWrap(false);
+    LocalizedWords(title, "LoadingTitle", loading::TitleText, Ember, cv::HorizontalAlign::Center, true);
     SceneObject& step = UiNode(engine, "LoadText", panel, {0.5f, 0.5f}, loading::StepAt, loading::StepSize);
-    Words(step, loading::StepText, Muted).SetWrap(false);
+    Words(step, loading::StepText, Muted);
     step.AddComponent<Menu::LoadText>();
     panel.SetActive(false);
     return panel;
@@ -277,14 +277,14 @@ LandingControls BuildLandingPanel(cv::Engine& engine, SceneObject& canvas, cv::A
     landing.inventoryPage = &inventoryPage;
 
     SceneObject& title = UiNode(engine, "LandingTitle", root, {1.0f, 1.0f}, layout::TitleAt, layout::TitleSize);
-    Label(title, "LandingTitle", layout::TitleText, Ember, cv::HorizontalAlign::Center, true).SetWrap(false);
+    LocalizedWords(title, "LandingTitle", layout::TitleText, Ember, cv::HorizontalAlign::Center, true);
     SceneObject& chosen = UiNode(engine, "ChosenPlanet", root, {1.0f, 0.5f}, layout::ChosenPlanetAt, layout::ChosenPlanetSize);
     cv::Image& chosenImage = Picture(chosen, (PlanetFolder(0) + "portrait.svg").c_str());
     chosenImage.SetKeepProportions(true);
     chosenImage.SetRaycastTarget(false);
     chosenImage.SetColor(cv::Color::Black());  // the random planet, chosen at first
     SceneObject& mark = UiNode(engine, "RandomPlanetMark", chosen, {0.5f, 0.5f}, {}, layout::ChosenPlanetSize);
-    Words(mark, layout::RandomMarkText, Ember, cv::HorizontalAlign::Center, true).SetText("?");
+    Words(mark, layout::RandomMarkText, Ember, cv::HorizontalAlign::Center, true, true, true).SetText("?");
     SceneObject& selected = UiNode(engine, "SelectedUpgrade", root, {1.0f, 0.5f}, layout::SelectedUpgradeAt,
                                    layout::SelectedUpgradeSize);
     cv::Image& selectedImage = Picture(selected, upgrades::Entries[0].icon);

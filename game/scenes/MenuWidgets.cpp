@@ -3,14 +3,12 @@
 #include <string>
 
 #include "FadeAnimation.h"
-#include "Localization/LocalizedText.h"
 #include "UiBuilders.h"
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
-#include "ui/Outline.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
 
@@ -24,7 +22,6 @@ constexpr float IconLeft = 28.0f;
 constexpr float TextInset = 24.0f;
 constexpr float PanelFadeStep = 0.08f;  // a panel is there within a quarter second
 constexpr float ButtonTextShare = 0.42f;  // of the button's height
-constexpr cv::Vec2 ShadowOffset{3.0f, -3.0f};
 }  // namespace
 
 FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
@@ -36,22 +33,6 @@ FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& pare
     fade.fadingStep = PanelFadeStep;
     fade.isFadeAnimByFrame = true;
     return fade;
-}
-
-cv::Text& Words(cv::SceneObject& o, float size, cv::Color color, cv::HorizontalAlign align, bool bold) {
-    auto& text = o.AddComponent<cv::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(align, cv::VerticalAlign::Middle);
-    text.SetRaycastTarget(false);
-    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
-    return text;
-}
-
-cv::Text& Label(cv::SceneObject& o, const char* key, float size, cv::Color color, cv::HorizontalAlign align, bool bold) {
-    cv::Text& text = Words(o, size, color, align, bold);
-    o.AddComponent<Localization::LocalizedText>().key = key;
-    return text;
 }
 
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
@@ -68,10 +49,8 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     const std::string labelName = std::string(name) + "Label";
     const cv::Vec2 box{size.x - left - (icon ? left : TextInset), size.y};
     cv::SceneObject& label = UiNode(engine, labelName.c_str(), o, {0.5f, 0.5f}, {}, box);
-    Label(label, key, textSize > 0.0f ? textSize : size.y * ButtonTextShare, Ink, cv::HorizontalAlign::Center, true).SetWrap(false);
-    auto& rim = label.AddComponent<cv::Outline>();
-    rim.SetEffectColor(Shadow);
-    rim.SetEffectDistance(ShadowOffset);
+    LocalizedWords(label, key, textSize > 0.0f ? textSize : size.y * ButtonTextShare, Ink, cv::HorizontalAlign::Center, true);
+    Rim(label);
     if (click) button.OnClick().Add(click, &cv::AudioSource::Play);
     return button;
 }

@@ -17,20 +17,12 @@ namespace scenes::menu {
 inline constexpr cv::Color Ink = cv::Color::Hex(0xfff4dc);
 inline constexpr cv::Color Muted = cv::Color::Hex(0xc9b59a);
 inline constexpr cv::Color Ember = cv::Color::Hex(0xffc94a);
-inline constexpr cv::Color Shadow = cv::Color::Hex(0x1b100d, 0.9f);
 /// Height of a one-line text box in ems: the CJK faces run tall.
 inline constexpr float LineHeight = 1.5f;
 
 /// A dark nine-sliced panel that fades in when shown (canvas group), and blocks pointers to what lies below.
 FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                      cv::Vec2 size);
-/// A text whose words are the key's in the current language (with the language's font), that pointers
-/// pass through.
-cv::Text& Label(cv::SceneObject& o, const char* key, float size, cv::Color color = Ink,
-                cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false);
-/// A text without a key (numbers, texts written by code), that pointers pass through.
-cv::Text& Words(cv::SceneObject& o, float size, cv::Color color = Ink,
-                cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false);
 /// A wide button with an optional icon at its left and a localized label (textSize 0: from the
 /// button's height); each click plays `click` when there is one.
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,

@@ -6,7 +6,6 @@
 
 #include "FadeAnimation.h"
 #include "Localization/BtnSwitchLang.h"
-#include "Localization/LocalizedText.h"
 #include "Menu/SettingsPanel.h"
 #include "System/KeyShortcut.h"
 #include "UiBuilders.h"
@@ -46,8 +45,6 @@ constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Chosen = Ember;
 constexpr Vec2 ChosenInset{44.0f, 20.0f};  // the button picture's rounded end, and its edges
 constexpr float ChosenWidth = 8.0f;
-constexpr Color Rim = Color::Hex(0x1b100d, 0.9f);  // around labels on the bright buttons
-constexpr Vec2 RimWidth{3.0f, -3.0f};
 constexpr float PanelBorder = 40.0f;
 constexpr float ButtonBorder = 44.0f;
 constexpr float FadeStep = 0.1f;  // alpha per frame: a quick fade, about ten frames
@@ -133,26 +130,6 @@ SceneObject& InWindow(cv::Engine& engine, const char* name, SceneObject& window,
     return UiNode(engine, name, window, {0.0f, 1.0f}, centre, size);
 }
 
-/// A one-line label in the current language that pointers pass through.
-cv::Text& Label(SceneObject& o, const char* key, float size, Color color, cv::HorizontalAlign align, bool bold) {
-    auto& text = o.AddComponent<cv::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(align, cv::VerticalAlign::Middle);
-    text.SetWrap(false);
-    text.SetRaycastTarget(false);
-    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
-    o.AddComponent<Localization::LocalizedText>().key = key;
-    return text;
-}
-
-/// A dark rim around a label, so it reads on a bright button.
-void Rimmed(SceneObject& o) {
-    auto& rim = o.AddComponent<cv::Outline>();
-    rim.SetEffectColor(look::Rim);
-    rim.SetEffectDistance(look::RimWidth);
-}
-
 /// A text button with its localized label filling it; the label's object is named `name` + "Label".
 cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key) {
     SceneObject& o = InWindow(engine, name, parent, centre, right::ButtonSize);
@@ -160,8 +137,8 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent
     auto& button = o.AddComponent<cv::Button>();
     const std::string labelName = std::string(name) + "Label";
     SceneObject& label = Covering(engine, labelName.c_str(), o);
-    Label(label, key, window::ButtonTextSize, look::Ink, cv::HorizontalAlign::Center, true);
-    Rimmed(label);
+    LocalizedWords(label, key, window::ButtonTextSize, look::Ink, cv::HorizontalAlign::Center, true);
+    Rim(label);
     return button;
 }
 
@@ -171,7 +148,7 @@ cv::Toggle& SwitchRow(cv::Engine& engine, SettingsPanel& panel, SceneObject& win
                       const char* key, void (SettingsPanel::*handler)()) {
     const float y = left::FirstRowY - left::RowPitch * static_cast<float>(row);
     const std::string label = std::string(name) + "Label";
-    Label(Anchored(engine, label.c_str(), window, {0.0f, 1.0f}, {left::X, y + window::RowHeight * 0.5f},
+    LocalizedWords(Anchored(engine, label.c_str(), window, {0.0f, 1.0f}, {left::X, y + window::RowHeight * 0.5f},
                    {left::Width - left::ToggleSize.x, window::RowHeight}),
           key, window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
     const float toggleX = left::X + left::Width - left::ToggleSize.x * 0.5f;
@@ -187,7 +164,7 @@ cv::Toggle& SwitchRow(cv::Engine& engine, SettingsPanel& panel, SceneObject& win
 }
 
 void BuildFrameRate(cv::Engine& engine, SettingsPanel& panel, SceneObject& window) {
-    Label(Anchored(engine, "FrameRateLabel", window, {0.0f, 1.0f}, {left::X, left::FrameRateY + window::RowHeight * 0.5f},
+    LocalizedWords(Anchored(engine, "FrameRateLabel", window, {0.0f, 1.0f}, {left::X, left::FrameRateY + window::RowHeight * 0.5f},
                    {left::Width - left::FrameRateValueSize.x, window::RowHeight}),
           "SettingsFrameRate", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
     SceneObject& value = InWindow(engine, "FrameRateValue", window,
@@ -231,7 +208,7 @@ float ColumnX(int column) {
 }
 
 void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& window) {
-    Label(Anchored(engine, "GraphicsLabel", window, {0.0f, 1.0f}, {right::X, right::GraphicsLabelY + window::RowHeight * 0.5f},
+    LocalizedWords(Anchored(engine, "GraphicsLabel", window, {0.0f, 1.0f}, {right::X, right::GraphicsLabelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
           "SettingsGraphics", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
     for (std::size_t level = 0; level < Qualities.size(); ++level) {
@@ -256,7 +233,7 @@ void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& windo
 }
 
 void BuildLanguages(cv::Engine& engine, SceneObject& window) {
-    Label(Anchored(engine, "LanguageLabel", window, {0.0f, 1.0f}, {right::X, right::LanguageLabelY + window::RowHeight * 0.5f},
+    LocalizedWords(Anchored(engine, "LanguageLabel", window, {0.0f, 1.0f}, {right::X, right::LanguageLabelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
           "SettingsLanguage", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
     for (std::size_t i = 0; i < Languages.size(); ++i) {
@@ -284,8 +261,8 @@ void BuildBack(cv::Engine& engine, FadeAnimation& fade, SceneObject& root, Scene
         .SetRaycastTarget(false);
     SceneObject& label = Anchored(engine, "SettingsBackButtonLabel", o, {0.0f, 0.5f}, {TextLeft, 0.0f},
                                   {window::BackSize.x - TextLeft - TextRight, window::BackSize.y});
-    Label(label, "SettingsBack", window::BackTextSize, look::Ink, cv::HorizontalAlign::Center, true);
-    Rimmed(label);
+    LocalizedWords(label, "SettingsBack", window::BackTextSize, look::Ink, cv::HorizontalAlign::Center, true);
+    Rim(label);
     button.OnClick().Add(&fade, &FadeAnimation::EndFadeAnimCanvasGroup);
     auto& shortcut = root.AddComponent<System::KeyShortcut>();
     shortcut.key = BackKey;
@@ -307,7 +284,7 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
 
     SceneObject& window = UiNode(engine, "SettingsWindow", root, {0.5f, 0.5f}, {}, window::Size);
     Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
-    Label(Anchored(engine, "SettingsTitle", window, {0.5f, 1.0f}, window::TitleAt, window::TitleSize), "SettingsTitle",
+    LocalizedWords(Anchored(engine, "SettingsTitle", window, {0.5f, 1.0f}, window::TitleAt, window::TitleSize), "SettingsTitle",
           window::TitleTextSize, look::Ember, cv::HorizontalAlign::Center, true);
     BuildBack(engine, fade, root, window);
 

@@ -10,7 +10,6 @@
 #include "FadeAnimation.h"
 #include "Improvements.h"
 #include "Localization/LocalizationManager.h"
-#include "Localization/LocalizedText.h"
 #include "Player.h"
 #include "System/KeyShortcut.h"
 #include "System/ModalPanel.h"
@@ -22,7 +21,6 @@
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
-#include "ui/Outline.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
 
@@ -84,8 +82,7 @@ constexpr Color Ink = Color::Hex(0xfff4dc);
 constexpr Color Muted = Color::Hex(0xc9b59a);
 constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.72f);
-constexpr Color Rim = Color::Hex(0x1b100d, 0.9f);  // behind light words on the orange buttons
-constexpr Vec2 RimOffset{2.0f, -2.0f};
+constexpr Vec2 RimOffset{2.0f, -2.0f};  // of the rim behind light words on the orange buttons
 constexpr float PanelBorder = 40.0f;
 constexpr float ButtonBorder = 44.0f;
 constexpr float FrameBorder = 52.0f;  // keeps the bought frame's check mark whole in its corner
@@ -153,33 +150,6 @@ SceneObject& CoveringBelow(cv::Engine& engine, const char* name, SceneObject& pa
     return o;
 }
 
-/// A text that pointers pass through; a wrapping one runs from the top of its box unless `middle`.
-cv::Text& Words(SceneObject& o, float size, Color color, cv::HorizontalAlign align, bool bold, bool wrap = false,
-                bool middle = false) {
-    auto& text = o.AddComponent<cv::Text>();
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(align, wrap && !middle ? cv::VerticalAlign::Top : cv::VerticalAlign::Middle);
-    text.SetWrap(wrap);
-    text.SetRaycastTarget(false);
-    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
-    return text;
-}
-
-cv::Text& LocalizedWords(SceneObject& o, const char* key, float size, Color color, cv::HorizontalAlign align, bool bold,
-                         bool wrap = false, bool middle = false) {
-    cv::Text& text = Words(o, size, color, align, bold, wrap, middle);
-    o.AddComponent<Localization::LocalizedText>().key = key;
-    return text;
-}
-
-/// A dark rim, so light words read on the bright buttons.
-void Rimmed(SceneObject& o) {
-    auto& rim = o.AddComponent<cv::Outline>();
-    rim.SetEffectColor(look::Rim);
-    rim.SetEffectDistance(look::RimOffset);
-}
-
 /// A frame over the whole of its parent, hidden.
 SceneObject& Frame(cv::Engine& engine, const char* name, SceneObject& parent, const char* picture) {
     SceneObject& o = Covering(engine, name, parent);
@@ -221,7 +191,7 @@ void PriceRow(cv::Engine& engine, SceneObject& button, const Price& price) {
         const std::string amountName = std::string(ResourceNames[kind]) + "Price";
         SceneObject& amount = Anchored(engine, amountName.c_str(), row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceAmountSize);
         Words(amount, layout::PriceTextSize, look::Ink, cv::HorizontalAlign::Right, true).SetText(std::to_string(costs[kind]));
-        Rimmed(amount);
+        Rim(amount, look::RimOffset);
         left += layout::PriceAmountSize.x + layout::PriceItemGap;
         Picture(Anchored(engine, "Icon", row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceIconSize), ResourceIcons[kind])
             .SetRaycastTarget(false);
@@ -241,7 +211,7 @@ Boost& BoostButton(cv::Engine& engine, SceneObject& window, const Chain& chain, 
                                   {layout::ButtonSize.x, layout::LevelTextSize * look::LineHeight});
     Words(level, layout::LevelTextSize, look::Ink, cv::HorizontalAlign::Center, true)
         .SetText(Levels[std::min(id, Levels.size() - 1)]);
-    Rimmed(level);
+    Rim(level, look::RimOffset);
     PriceRow(engine, o, price);
     SceneObject& selected = Frame(engine, "Selected", o, "sprites/ui/selection_frame.svg");
     SceneObject& bought = Frame(engine, "Bought", o, "sprites/ui/bought_frame.svg");

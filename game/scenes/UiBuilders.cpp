@@ -1,9 +1,12 @@
 #include "UiBuilders.h"
 
+#include "Localization/LocalizedText.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Outline.h"
 #include "ui/RectLayout.h"
+#include "ui/Text.h"
 
 namespace scenes {
 
@@ -48,6 +51,31 @@ cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border) {
     image.SetType(cv::Image::Type::Sliced);
     image.SetSliceBorder(border);
     return image;
+}
+
+cv::Text& Words(cv::SceneObject& o, float size, cv::Color color, cv::HorizontalAlign align, bool bold, bool wrap,
+                bool middle) {
+    auto& text = o.AddComponent<cv::Text>();
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(align, wrap && !middle ? cv::VerticalAlign::Top : cv::VerticalAlign::Middle);
+    text.SetWrap(wrap);
+    text.SetRaycastTarget(false);
+    if (bold) text.SetFont(cv::FontAsset::DejaVuSansBold());
+    return text;
+}
+
+cv::Text& LocalizedWords(cv::SceneObject& o, const char* key, float size, cv::Color color, cv::HorizontalAlign align,
+                         bool bold, bool wrap, bool middle) {
+    cv::Text& text = Words(o, size, color, align, bold, wrap, middle);
+    o.AddComponent<Localization::LocalizedText>().key = key;
+    return text;
+}
+
+void Rim(cv::SceneObject& o, cv::Vec2 offset) {
+    auto& rim = o.AddComponent<cv::Outline>();
+    rim.SetEffectColor(RimColor);
+    rim.SetEffectDistance(offset);
 }
 
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,

@@ -1,11 +1,13 @@
 #pragma once
 #include "core/Math.h"
+#include "ui/TextAlign.h"
 
 namespace cv {
 class Button;
 class Engine;
 class Image;
 class SceneObject;
+class Text;
 }  // namespace cv
 
 namespace scenes {
@@ -31,6 +33,23 @@ cv::Image& Picture(cv::SceneObject& o, const char* picture);
 
 /// A nine-sliced picture whose corners keep `border` reference pixels.
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);
+
+/// The dark rim of light texts: its colour and how far it stands out (reference pixels).
+inline constexpr cv::Color RimColor = cv::Color::Hex(0x1b100d, 0.9f);
+inline constexpr cv::Vec2 RimOffset{3.0f, -3.0f};
+
+/// A text that pointers pass through, on one line unless told to `wrap`; a wrapping one runs from
+/// the top of its box unless `middle`.
+cv::Text& Words(cv::SceneObject& o, float size, cv::Color color, cv::HorizontalAlign align = cv::HorizontalAlign::Center,
+                bool bold = false, bool wrap = false, bool middle = false);
+
+/// Words whose text is the key's in the current language, rewritten on every language switch.
+cv::Text& LocalizedWords(cv::SceneObject& o, const char* key, float size, cv::Color color,
+                         cv::HorizontalAlign align = cv::HorizontalAlign::Center, bool bold = false, bool wrap = false,
+                         bool middle = false);
+
+/// A dark rim, so light words read over the world or on the bright buttons.
+void Rim(cv::SceneObject& o, cv::Vec2 offset = RimOffset);
 
 /// A round button with an icon on top that pointers pass through to the button.
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
