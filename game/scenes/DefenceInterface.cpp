@@ -37,13 +37,9 @@ constexpr Color Muted = Color::Hex(0xc9b59a);
 constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Alarm = Color::Hex(0xff5a3a);
 constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
-constexpr float ButtonBorder = 44.0f;  // and of text buttons
 constexpr Vec2 IconSize{64.0f, 64.0f};
 constexpr float LineHeight = 1.5f;  // of a box for one line, in ems: the CJK faces run tall
 constexpr float WrapLineHeight = 1.25f;  // per line of a text that wraps, where CJK takes fewer lines
-constexpr float ButtonIconLeft = 28.0f;  // the icon of a text button, from its left edge
-constexpr float ButtonTextLeft = 106.0f;  // and its texts
-constexpr float ButtonTextRight = 24.0f;
 // The bar frame's fill sits 12 px inside its 512 x 64 picture.
 constexpr float BarAspect = 512.0f / 64.0f;
 constexpr float BarInsetX = 12.0f / 512.0f;
@@ -177,29 +173,6 @@ cv::Image& Bar(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 a
     image.SetFillMethod(cv::Image::FillMethod::Horizontal);
     image.SetRaycastTarget(false);
     return image;
-}
-
-/// The button picture with an icon at its left; texts go right of ButtonTextLeft.
-cv::Button& IconButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                       const char* icon) {
-    SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
-    auto& button = o.AddComponent<cv::Button>();
-    Decoration(engine, "Icon", o, {0.0f, 0.5f}, {look::ButtonIconLeft + look::IconSize.x * 0.5f, 0.0f}, look::IconSize,
-               icon);
-    return button;
-}
-
-/// A text button: the icon and a localized label beside it.
-cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                       const char* icon, const char* key, float textSize) {
-    cv::Button& button = IconButton(engine, name, parent, anchor, at, size, icon);
-    const Vec2 box{size.x - look::ButtonTextLeft - look::ButtonTextRight, size.y};
-    const std::string labelName = std::string(name) + "Label";
-    SceneObject& label = Anchored(engine, labelName.c_str(), button.Owner(), {0.0f, 0.5f}, {look::ButtonTextLeft, 0.0f}, box);
-    LocalizedWords(label, key, textSize, look::Ink, cv::HorizontalAlign::Center, true);
-    Rim(label);
-    return button;
 }
 
 /// A round control that acts once on a tap and again and again while it is held.

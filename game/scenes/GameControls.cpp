@@ -40,11 +40,6 @@ constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Alarm = Color::Hex(0xff5a3a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.7f);   // behind a panel that takes every touch
 constexpr float PanelBorder = 40.0f;
-constexpr float ButtonBorder = 44.0f;
-constexpr Vec2 IconSize{64.0f, 64.0f};
-constexpr float ButtonIconLeft = 28.0f;
-constexpr float ButtonTextLeft = 106.0f;
-constexpr float ButtonTextRight = 24.0f;
 constexpr float PanelFadeStep = 0.1f;  // per displayed frame: panels show while the game is frozen
 }  // namespace look
 
@@ -104,23 +99,6 @@ constexpr const char* BruhSound = "Audio/joke_mode.wav";
 }  // namespace gameover
 
 // --- helpers ----------------------------------------------------------------------------------------
-
-/// The button picture with an icon at its left and a localized label beside it.
-cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                       const char* icon, const char* key, float textSize) {
-    SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
-    auto& button = o.AddComponent<cv::Button>();
-    Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {look::ButtonIconLeft + look::IconSize.x * 0.5f, 0.0f}, look::IconSize),
-            icon)
-        .SetRaycastTarget(false);
-    const std::string labelName = std::string(name) + "Label";
-    SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {look::ButtonTextLeft, 0.0f},
-                                  {size.x - look::ButtonTextLeft - look::ButtonTextRight, size.y});
-    LocalizedWords(label, key, textSize, look::Ink, cv::HorizontalAlign::Center, true);
-    Rim(label);
-    return button;
-}
 
 /// A shade over the whole canvas that takes every touch, fading in and out by frame, holding
 /// `suspended` off while it shows; a dialog window in its middle. Returns the window.

@@ -131,7 +131,7 @@ SceneObject& InWindow(cv::Engine& engine, const char* name, SceneObject& window,
 }
 
 /// A text button with its localized label filling it; the label's object is named `name` + "Label".
-cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key) {
+cv::Button& ChoiceButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key) {
     SceneObject& o = InWindow(engine, name, parent, centre, right::ButtonSize);
     Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
@@ -225,7 +225,7 @@ void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& windo
         outline.SetEffectColor(look::Chosen);
         outline.SetEffectDistance({look::ChosenInset.x + look::ChosenWidth, look::ChosenInset.y + look::ChosenWidth});
         outline.SetEnabled(false);
-        cv::Button& button = TextButton(engine, quality.name, window, centre, quality.key);
+        cv::Button& button = ChoiceButton(engine, quality.name, window, centre, quality.key);
         auto& click = button.Owner().AddComponent<UiHelpers::ClickWith<SettingsPanel, cv::Outline>>(panel, quality.handler, outline);
         button.OnClick().Add(&click, &UiHelpers::ClickWith<SettingsPanel, cv::Outline>::Click);
         panel.allGraphicsButtons[level] = &outline;
@@ -239,9 +239,9 @@ void BuildLanguages(cv::Engine& engine, SceneObject& window) {
     for (std::size_t i = 0; i < Languages.size(); ++i) {
         const int row = static_cast<int>(i) / right::PerRow;
         const int column = static_cast<int>(i) % right::PerRow;
-        cv::Button& button = TextButton(engine, Languages[i].name, window,
-                                        {ColumnX(column), right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
-                                        Languages[i].key);
+        cv::Button& button = ChoiceButton(engine, Languages[i].name, window,
+                                          {ColumnX(column), right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
+                                          Languages[i].key);
         auto& switcher = button.Owner().AddComponent<Localization::BtnSwitchLang>();
         button.OnClick().Add(&switcher, &Localization::BtnSwitchLang::OnButtonClick);
     }
@@ -250,19 +250,8 @@ void BuildLanguages(cv::Engine& engine, SceneObject& window) {
 /// The back control at the window's upper-left corner, also pressed by BackKey while the panel
 /// shows; it fades the panel out.
 void BuildBack(cv::Engine& engine, FadeAnimation& fade, SceneObject& root, SceneObject& window) {
-    SceneObject& o = Anchored(engine, "SettingsBackButton", window, {0.0f, 1.0f}, window::BackAt, window::BackSize);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
-    auto& button = o.AddComponent<cv::Button>();
-    constexpr Vec2 IconSize{64.0f, 64.0f};
-    constexpr float IconLeft = 28.0f;
-    constexpr float TextLeft = 106.0f;
-    constexpr float TextRight = 24.0f;
-    Picture(Anchored(engine, "Icon", o, {0.0f, 0.5f}, {IconLeft, 0.0f}, IconSize), "sprites/ui/icons/back.svg")
-        .SetRaycastTarget(false);
-    SceneObject& label = Anchored(engine, "SettingsBackButtonLabel", o, {0.0f, 0.5f}, {TextLeft, 0.0f},
-                                  {window::BackSize.x - TextLeft - TextRight, window::BackSize.y});
-    LocalizedWords(label, "SettingsBack", window::BackTextSize, look::Ink, cv::HorizontalAlign::Center, true);
-    Rim(label);
+    cv::Button& button = TextButton(engine, "SettingsBackButton", window, {0.0f, 1.0f}, window::BackAt, window::BackSize,
+                                    "sprites/ui/icons/back.svg", "SettingsBack", window::BackTextSize);
     button.OnClick().Add(&fade, &FadeAnimation::EndFadeAnimCanvasGroup);
     auto& shortcut = root.AddComponent<System::KeyShortcut>();
     shortcut.key = BackKey;

@@ -129,9 +129,8 @@ constexpr float DescriptionTextSize = 32.0f;
 constexpr float ControlHeight = 110.0f;
 constexpr float ControlGap = 12.0f;
 constexpr float ControlTextSize = 40.0f;
-constexpr Vec2 ControlIconSize{64.0f, 64.0f};
-constexpr float ControlIconLeft = 28.0f;
-constexpr float ControlTextLeft = 106.0f;
+constexpr Vec2 ControlSize{ColumnWidth, ControlHeight};
+constexpr float ControlTextRight = 28.0f;  // the label's box ends as far from the right as the icon starts
 }  // namespace layout
 
 const std::array<const char*, 3> ResourceIcons{"sprites/ui/icons/gold.svg", "sprites/ui/icons/raspberyl.svg",
@@ -156,24 +155,6 @@ SceneObject& Frame(cv::Engine& engine, const char* name, SceneObject& parent, co
     Sliced(o, picture, look::FrameBorder).SetRaycastTarget(false);
     o.SetActive(false);
     return o;
-}
-
-/// A wide button: an icon at its left and a localized label beside it.
-cv::Button& TextButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 at, const char* icon,
-                       const char* key) {
-    const Vec2 size{layout::ColumnWidth, layout::ControlHeight};
-    SceneObject& o = Anchored(engine, name, parent, {0.0f, 1.0f}, at, size);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
-    auto& button = o.AddComponent<cv::Button>();
-    Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {layout::ControlIconLeft + layout::ControlIconSize.x * 0.5f, 0.0f},
-                   layout::ControlIconSize),
-            icon)
-        .SetRaycastTarget(false);
-    const std::string labelName = std::string(name) + "Label";
-    SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {layout::ControlTextLeft, 0.0f},
-                                  {size.x - layout::ControlTextLeft - layout::ControlIconLeft, size.y});
-    LocalizedWords(label, key, layout::ControlTextSize, look::Ink, cv::HorizontalAlign::Center, true);
-    return button;
 }
 
 /// The amount and icon of every cost above 0, centred along the button's bottom.
@@ -301,15 +282,17 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     shop.description = &description;
 
     const float buyTop = layout::RowsTop + layout::DescriptionHeight + layout::ControlGap + 8.0f;
-    cv::Button& accept = TextButton(engine, "ShopAcceptButton", window, {layout::ColumnLeft, -buyTop},
-                                    "sprites/ui/icons/accept.svg", "ShopBuy");
+    cv::Button& accept = TextButton(engine, "ShopAcceptButton", window, {0.0f, 1.0f}, {layout::ColumnLeft, -buyTop},
+                                    layout::ControlSize, "sprites/ui/icons/accept.svg", "ShopBuy",
+                                    layout::ControlTextSize, false, layout::ControlTextRight);
     accept.OnClick().Add(&shop, &Improvements::OnAcceptButtonClick);
     auto& enter = accept.Owner().AddComponent<System::KeyShortcut>();  // runs only while the shop shows
     enter.key = AcceptKey;
     enter.buttons = {&accept};
     const float closeTop = buyTop + layout::ControlHeight + layout::ControlGap;
-    cv::Button& close = TextButton(engine, "ShopCloseButton", window, {layout::ColumnLeft, -closeTop},
-                                   "sprites/ui/icons/close.svg", "ShopClose");
+    cv::Button& close = TextButton(engine, "ShopCloseButton", window, {0.0f, 1.0f}, {layout::ColumnLeft, -closeTop},
+                                   layout::ControlSize, "sprites/ui/icons/close.svg", "ShopClose",
+                                   layout::ControlTextSize, false, layout::ControlTextRight);
     close.OnClick().Add(&shop, &Improvements::OnCloseButtonClick);
     auto& hider = service.AddComponent<System::PanelSwitch>();
     hider.panel = &panel;

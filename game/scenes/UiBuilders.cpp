@@ -1,5 +1,7 @@
 #include "UiBuilders.h"
 
+#include <string>
+
 #include "Localization/LocalizedText.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
@@ -76,6 +78,21 @@ void Rim(cv::SceneObject& o, cv::Vec2 offset) {
     auto& rim = o.AddComponent<cv::Outline>();
     rim.SetEffectColor(RimColor);
     rim.SetEffectDistance(offset);
+}
+
+cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                       cv::Vec2 size, const char* icon, const char* key, float textSize, bool rimmed, float textRight) {
+    cv::SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
+    Sliced(o, "sprites/ui/button.svg", ButtonBorder);
+    auto& button = o.AddComponent<cv::Button>();
+    Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize), icon)
+        .SetRaycastTarget(false);
+    const std::string labelName = std::string(name) + "Label";
+    cv::SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {ButtonTextLeft, 0.0f},
+                                      {size.x - ButtonTextLeft - textRight, size.y});
+    LocalizedWords(label, key, textSize, ButtonInk, cv::HorizontalAlign::Center, true);
+    if (rimmed) Rim(label);
+    return button;
 }
 
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,

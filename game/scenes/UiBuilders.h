@@ -51,6 +51,21 @@ cv::Text& LocalizedWords(cv::SceneObject& o, const char* key, float size, cv::Co
 /// A dark rim, so light words read over the world or on the bright buttons.
 void Rim(cv::SceneObject& o, cv::Vec2 offset = RimOffset);
 
+/// The wide button: its picture's nine-slice border, its icon's size and place from the left edge,
+/// and where its label runs (from the left and right edges), in reference pixels; the label's colour.
+inline constexpr float ButtonBorder = 44.0f;
+inline constexpr cv::Vec2 ButtonIconSize{64.0f, 64.0f};
+inline constexpr float ButtonIconLeft = 28.0f;
+inline constexpr float ButtonTextLeft = 106.0f;
+inline constexpr float ButtonTextRight = 24.0f;
+inline constexpr cv::Color ButtonInk = cv::Color::Hex(0xfff4dc);
+
+/// A wide button, pivot at its anchor: `icon` at its left and the key's bold localized label beside
+/// it (object `name` + "Label", `textSize` in reference pixels), rimmed unless `rimmed` is false.
+cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                       cv::Vec2 size, const char* icon, const char* key, float textSize, bool rimmed = true,
+                       float textRight = ButtonTextRight);
+
 /// A round button with an icon on top that pointers pass through to the button.
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
                         cv::Vec2 at, const char* icon, cv::Vec2 size = RoundButtonSize);
