@@ -12,6 +12,7 @@
 #include "AdditionalUIZoneShow.h"
 #include "Camera/CameraShake.h"
 #include "DataBase/DB.h"
+#include "DrawnText.h"
 #include "EnemySystem/Wave.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
@@ -32,12 +33,10 @@
 #include "scenes/LanguageService.h"
 #include "scenes/ShelterScenery.h"
 #include "ui/Canvas.h"
-#include "ui/FakeRenderer.h"
 #include "ui/Image.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
-#include "ui/UiTree.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -336,21 +335,8 @@ TEST_F(DefenceInterfaceLabelsTest, EveryLabelShowsItsKeyAndFollowsALanguageSwitc
     for (const std::string& line : errors) EXPECT_EQ(line.find("Localization text with key"), std::string::npos) << line;
 }
 
-/// Its text as drawn now, against its own rectangle (screen pixels).
-struct Drawn {
-    cv::RectF box;
-    cv::RectF text;
-};
-std::optional<Drawn> DrawnText(SceneObject& o) {
-    const std::optional<cv::UiNode> node = cv::UiTree::Locate(o);
-    cv::Text* text = o.GetComponent<cv::Text>();
-    if (!node || !text) return std::nullopt;
-    cv::test::FakeRenderer renderer;
-    renderer.size = Screen;
-    text->Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
-    if (renderer.quads.empty()) return std::nullopt;
-    return Drawn{node->rect, renderer.quads.back().Bounds()};
-}
+using cv::test::Drawn;
+using cv::test::DrawnText;
 
 // The labels, the counts and the banner, in the seven languages: each text stays inside its box at
 // 1280 x 720, so none runs into its icon, out of its button or into its neighbours.

@@ -11,6 +11,7 @@
 #include "AdditionalUIZoneShow.h"
 #include "Camera/CameraShake.h"
 #include "DataBase/DB.h"
+#include "DrawnText.h"
 #include "Localization/LocalizationManager.h"
 #include "QuickTip.h"
 #include "Shelter.h"
@@ -30,12 +31,10 @@
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 #include "ui/Canvas.h"
-#include "ui/FakeRenderer.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
-#include "ui/UiTree.h"
 
 namespace {
 
@@ -184,21 +183,8 @@ TEST_P(PauseMenuHudLayoutTest, ThePlanetDescriptionKeepsClearOfTheStartingInterf
 INSTANTIATE_TEST_SUITE_P(Screens, PauseMenuHudLayoutTest,
                          ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{2400.0f, 1080.0f}));
 
-/// Its text as drawn now, against its own rectangle (screen pixels).
-struct Drawn {
-    cv::RectF box;
-    cv::RectF text;
-};
-std::optional<Drawn> DrawnText(SceneObject& o) {
-    const std::optional<cv::UiNode> node = cv::UiTree::Locate(o);
-    cv::Text* text = o.GetComponent<cv::Text>();
-    if (!node || !text) return std::nullopt;
-    cv::test::FakeRenderer renderer;
-    renderer.size = {1280.0f, 720.0f};  // the fixture's screen
-    text->Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
-    if (renderer.quads.empty()) return std::nullopt;
-    return Drawn{node->rect, renderer.quads.back().Bounds()};
-}
+using cv::test::Drawn;
+using cv::test::DrawnText;
 
 const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
 

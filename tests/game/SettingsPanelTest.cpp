@@ -11,6 +11,7 @@
 
 #include "DataBase/DB.h"
 #include "DataBase/GameData.h"
+#include "DrawnText.h"
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizedText.h"
 #include "Settings/GraphicsQualitySystem.h"
@@ -32,7 +33,6 @@
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
-#include "ui/FakeRenderer.h"
 #include "ui/Image.h"
 #include "ui/KeyboardState.h"
 #include "ui/Outline.h"
@@ -41,7 +41,6 @@
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
-#include "ui/UiTree.h"
 
 namespace {
 
@@ -411,20 +410,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SettingsLayoutTest,
                              return std::to_string(static_cast<int>(info.param.x)) + "x" + std::to_string(static_cast<int>(info.param.y));
                          });
 
-/// Its text as drawn now, against its own rectangle (screen pixels).
-struct Drawn {
-    cv::RectF box;
-    cv::RectF text;
-};
-std::optional<Drawn> DrawnText(cv::Text& text) {
-    const std::optional<cv::UiNode> node = cv::UiTree::Locate(text.Owner());
-    if (!node) return std::nullopt;
-    cv::test::FakeRenderer renderer;
-    renderer.size = Screen;
-    text.Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
-    if (renderer.quads.empty()) return std::nullopt;
-    return Drawn{node->rect, renderer.quads.back().Bounds()};
-}
+using cv::test::Drawn;
+using cv::test::DrawnText;
 
 // Each label stays inside its box at 1280 x 720 in all seven languages.
 TEST_F(SettingsPanelTest, EveryTextFitsItsBoxInEveryLanguage) {
@@ -435,7 +422,7 @@ TEST_F(SettingsPanelTest, EveryTextFitsItsBoxInEveryLanguage) {
     for (const char* language : Languages) {
         Tap(language);
         for (cv::Text* text : ShownTexts()) {
-            const std::optional<Drawn> drawn = DrawnText(*text);
+            const std::optional<Drawn> drawn = DrawnText(text->Owner());
             const std::string where = text->Owner().Name() + " in " + language + ": \"" + text->GetText() + "\"";
             ASSERT_TRUE(drawn) << where;
             EXPECT_GE(drawn->text.x, drawn->box.x - Slack) << where;

@@ -17,6 +17,7 @@
 #include "Camera/CameraShake.h"
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
+#include "DrawnText.h"
 #include "FadeAnimation.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
@@ -43,9 +44,7 @@
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
-#include "ui/FakeRenderer.h"
 #include "ui/Text.h"
-#include "ui/UiTree.h"
 
 namespace {
 
@@ -546,21 +545,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, ShopLayoutTest, ::testing::Values(Vec2{1280.0f,
 
 const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
 
-/// Its text as drawn now, against its own rectangle (screen pixels).
-struct Drawn {
-    cv::RectF box;
-    cv::RectF text;
-};
-std::optional<Drawn> DrawnText(SceneObject& o) {
-    const std::optional<cv::UiNode> node = cv::UiTree::Locate(o);
-    cv::Text* text = o.GetComponent<cv::Text>();
-    if (!node || !text) return std::nullopt;
-    cv::test::FakeRenderer renderer;
-    renderer.size = Screen;
-    text->Render(renderer, cv::GraphicDraw{node->rect, node->scale, node->pixelScale, cv::Color::White(), std::nullopt});
-    if (renderer.quads.empty()) return std::nullopt;
-    return Drawn{node->rect, renderer.quads.back().Bounds()};
-}
+using cv::test::Drawn;
+using cv::test::DrawnText;
 
 void ExpectInside(SceneObject& o, const char* language) {
     constexpr float Slack = 1.0f;  // pixels of rounding
