@@ -1,9 +1,4 @@
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -16,6 +11,7 @@
 #include "EnemySystem/Wave.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
+#include "HeadlessShots.h"
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizedTextOld.h"
 #include "PlayerTestScene.h"
@@ -26,9 +22,7 @@
 #include "platform/DataFolder.h"
 #include "render/Animator.h"
 #include "render/AnimatorController.h"
-#include "render/RenderSystem.h"
 #include "render/SpriteRenderer.h"
-#include "render/Window.h"
 #include "scenes/DefenceScene.h"
 #include "scenes/LanguageService.h"
 #include "scenes/ShelterScenery.h"
@@ -37,7 +31,6 @@
 #include "ui/PointerRouter.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -415,9 +408,8 @@ INSTANTIATE_TEST_SUITE_P(DefenceScreens, DefenceInterfaceLayoutTest,
                                     std::to_string(static_cast<int>(info.param.y));
                          });
 
-struct Rgb {
-    int r, g, b;
-};
+using cv::test::ReadPixels;
+using cv::test::Rgb;
 
 /// The interface drawn over the shelter by the real renderer on a headless 1280 x 720 screen, in a
 /// fight that shows everything at once. Set CV_SCREENSHOT_DIR to keep the pictures.
@@ -425,9 +417,9 @@ class DefenceInterfaceScreenshotTest : public DefenceInterfaceLabelsTest {
 protected:
     DefenceInterfaceScreenshotTest() {
         scenes::BuildShelterScenery(engine);
-        layers.AddLayer(Canvas());
+        shots.Layers().AddLayer(Canvas());
     }
-    ~DefenceInterfaceScreenshotTest() override { layers.RemoveLayer(Canvas()); }
+    ~DefenceInterfaceScreenshotTest() override { shots.Layers().RemoveLayer(Canvas()); }
 
     /// Everything of a hard day: battle mode, the alert near the day's end, the boss at 60 %, the
     /// cleared message, an empty magazine, the shelter at a fifth and the upgrade banner.
@@ -443,31 +435,16 @@ protected:
         StepSeconds(1.0f);
     }
     std::vector<Rgb> Shot(const char* name) {
-        layers.DrawFrame();
-        const fs::path file = folder.Path() / name;
-        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR")) fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-        std::vector<Rgb> pixels;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (!loaded) return pixels;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                pixels.push_back({p[0], p[1], p[2]});
-            }
-        SDL_FreeSurface(rgba);
-        return pixels;
+        const fs::path file = shots.Save(name);
+        EXPECT_FALSE(file.empty()) << name;
+        return ReadPixels(file);
     }
 
     static Rgb PixelAt(const std::vector<Rgb>& shot, float x, float y) {
         return shot.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Screen.x) + static_cast<std::size_t>(x));
     }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Screen};
 };
 
 TEST_F(DefenceInterfaceScreenshotTest, AFightAndTheFallAt1280x720) {

@@ -1,11 +1,7 @@
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
+#include "HeadlessShots.h"
 #include "MenuTestScene.h"
-#include "render/RenderSystem.h"
-#include "render/Window.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,19 +16,14 @@ protected:
     void Shot(const char* name) {
         cv::Canvas& canvas = *Named("MenuUI").GetComponent<cv::Canvas>();
         canvas.SetScreenSize(Wide);
-        layers.AddLayer(canvas);
-        layers.DrawFrame();
-        layers.RemoveLayer(canvas);
-        const fs::path file = folder.Path() / name;
-        ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        shots.Layers().AddLayer(canvas);
+        const fs::path file = shots.Save(name);
+        shots.Layers().RemoveLayer(canvas);
+        ASSERT_FALSE(file.empty()) << name;
         EXPECT_GT(fs::file_size(file), 0u);
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
     }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Wide.x), static_cast<int>(Wide.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Wide};
 };
 
 TEST_F(MenuScreenshotTest, TheMainMenuAndBothLandingPagesAt2400x1080) {

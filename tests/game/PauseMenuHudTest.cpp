@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "Camera/CameraShake.h"
 #include "DataBase/DB.h"
 #include "DrawnText.h"
+#include "HeadlessShots.h"
 #include "Localization/LocalizationManager.h"
 #include "QuickTip.h"
 #include "Shelter.h"
@@ -21,15 +20,12 @@
 #include "core/Time.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/DataFolder.h"
-#include "render/RenderSystem.h"
-#include "render/Window.h"
 #include "scenes/DefenceScene.h"
 #include "scenes/GameControls.h"
 #include "scenes/LanguageService.h"
 #include "scenes/MinerTemplates.h"
 #include "scenes/ShelterScenery.h"
 #include "support/GameTest.h"
-#include "support/TempFolder.h"
 #include "ui/Canvas.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
@@ -230,20 +226,11 @@ TEST_F(PauseMenuHudTest, EveryTextFitsItsBoxInEveryLanguage) {
 /// The same drawn by the real renderer at 1280 x 720. Set CV_SCREENSHOT_DIR to keep the pictures.
 class PauseMenuHudScreenshotTest : public PauseMenuHudTest {
 protected:
-    PauseMenuHudScreenshotTest() { layers.AddLayer(Canvas()); }
-    ~PauseMenuHudScreenshotTest() override { layers.RemoveLayer(Canvas()); }
-    void Shot(const char* name) {
-        layers.DrawFrame();
-        const fs::path file = folder.Path() / name;
-        ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-    }
+    PauseMenuHudScreenshotTest() { shots.Layers().AddLayer(Canvas()); }
+    ~PauseMenuHudScreenshotTest() override { shots.Layers().RemoveLayer(Canvas()); }
+    void Shot(const char* name) { ASSERT_FALSE(shots.Save(name).empty()) << name; }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window =
-        cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Screen};
 };
 
 TEST_F(PauseMenuHudScreenshotTest, ThePauseOverTheGameAndTheFallInJokeMode) {

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 #include "GameControlsTestScene.h"
-#include "render/RenderSystem.h"
-#include "render/Window.h"
-#include "support/TempFolder.h"
+#include "HeadlessShots.h"
 
 namespace {
 
@@ -68,20 +64,14 @@ class GameControlsScreenshotTest : public cv::test::GameControlsTestScene {
 protected:
     void Shot(const char* name) {
         cv::Canvas& canvas = *Named("GameCanvas").GetComponent<cv::Canvas>();
-        layers.AddLayer(canvas);
-        layers.DrawFrame();
-        layers.RemoveLayer(canvas);
-        const fs::path file = folder.Path() / name;
-        ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        shots.Layers().AddLayer(canvas);
+        const fs::path file = shots.Save(name);
+        shots.Layers().RemoveLayer(canvas);
+        ASSERT_FALSE(file.empty()) << name;
         EXPECT_GT(fs::file_size(file), 0u);
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
     }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window =
-        cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Screen};
 };
 
 TEST_F(GameControlsScreenshotTest, TheQuickTipAndThePausePanelAt1280x720) {

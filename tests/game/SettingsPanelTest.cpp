@@ -1,9 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "DataBase/DB.h"
 #include "DataBase/GameData.h"
 #include "DrawnText.h"
+#include "HeadlessShots.h"
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizedText.h"
 #include "Settings/GraphicsQualitySystem.h"
@@ -24,13 +23,10 @@
 #include "audio/NullBackend.h"
 #include "core/SceneObject.h"
 #include "platform/DataFolder.h"
-#include "render/RenderSystem.h"
-#include "render/Window.h"
 #include "scenes/LanguageService.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "support/GameTest.h"
-#include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -438,15 +434,12 @@ TEST_F(SettingsPanelTest, EveryTextFitsItsBoxInEveryLanguage) {
 class SettingsScreenshotTest : public SettingsPanelTest {
 protected:
     ~SettingsScreenshotTest() override {
-        if (canvasObject) layers.RemoveLayer(*canvasObject->GetComponent<cv::Canvas>());
+        if (canvasObject) shots.Layers().RemoveLayer(*canvasObject->GetComponent<cv::Canvas>());
     }
     /// Saves the frame; the share of its pixels that are not the shade's colour behind the window.
     void Shot(const char* name) {
-        layers.DrawFrame();
-        const fs::path file = folder.Path() / name;
-        ASSERT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        const fs::path file = shots.Save(name);
+        ASSERT_FALSE(file.empty()) << name;
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->w, static_cast<int>(Screen.x));
@@ -454,15 +447,13 @@ protected:
         SDL_FreeSurface(loaded);
     }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Screen};
 };
 
 TEST_F(SettingsScreenshotTest, ThePanelInRussianAndJapaneseAt1280x720) {
     if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
     Launch();
-    layers.AddLayer(*canvasObject->GetComponent<cv::Canvas>());
+    shots.Layers().AddLayer(*canvasObject->GetComponent<cv::Canvas>());
     Open();
     Tap("GraphicsMediumButton");
     Tap("SoundToggle");

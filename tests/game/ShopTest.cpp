@@ -1,12 +1,7 @@
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -21,6 +16,7 @@
 #include "FadeAnimation.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
+#include "HeadlessShots.h"
 #include "Improvements.h"
 #include "Localization/LocalizationManager.h"
 #include "PlayerTestScene.h"
@@ -31,13 +27,10 @@
 #include "audio/AudioSource.h"
 #include "core/Time.h"
 #include "platform/DataFolder.h"
-#include "render/RenderSystem.h"
 #include "render/SpriteRenderer.h"
-#include "render/Window.h"
 #include "scenes/LanguageService.h"
 #include "scenes/ShelterScenery.h"
 #include "scenes/ShopInterface.h"
-#include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -431,9 +424,8 @@ TEST_F(ShopTest, RaisingTheShelterMaximumDoesNotHealItButLaterRepairsFillTheRais
 }
 
 
-struct Rgb {
-    int r, g, b;
-};
+using cv::test::ReadPixels;
+using cv::test::Rgb;
 
 /// The shop drawn over the shelter by the real renderer on a headless 1280 x 720 screen. Set
 /// CV_SCREENSHOT_DIR to keep the picture.
@@ -441,28 +433,14 @@ class ShopScreenshotTest : public ShopTest {
 protected:
     ShopScreenshotTest() {
         scenes::BuildShelterScenery(engine);
-        layers.AddLayer(Canvas());
+        shots.Layers().AddLayer(Canvas());
     }
-    ~ShopScreenshotTest() override { layers.RemoveLayer(Canvas()); }
+    ~ShopScreenshotTest() override { shots.Layers().RemoveLayer(Canvas()); }
 
     std::vector<Rgb> Shot(const char* name) {
-        layers.DrawFrame();
-        const fs::path file = folder.Path() / name;
-        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-        std::vector<Rgb> pixels;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (!loaded) return pixels;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                pixels.push_back({p[0], p[1], p[2]});
-            }
-        SDL_FreeSurface(rgba);
-        return pixels;
+        const fs::path file = shots.Save(name);
+        EXPECT_FALSE(file.empty()) << name;
+        return ReadPixels(file);
     }
     /// Pixels of the object's rectangle that pass the test.
     int Count(const std::vector<Rgb>& shot, const char* name, bool (*test)(Rgb)) {
@@ -475,9 +453,7 @@ protected:
         return n;
     }
 
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{Screen};
 };
 
 // Speed I and Drill I bought, the shelter's first step selected with a sapphire short: its price
