@@ -1,12 +1,12 @@
 #pragma once
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "DataBase/DB.h"
 #include "DataBase/GameData.h"
 #include "Localization/LocalizationManager.h"
+#include "NamedObject.h"
 #include "QuickTip.h"
 #include "core/SceneObject.h"
 #include "core/Time.h"
@@ -59,11 +59,7 @@ protected:
     /// The tip has opened by itself in an earlier game.
     void TipSeenBefore() { store.SetInt(QuickTip::ShownKey, 1); }
 
-    SceneObject& Named(std::string_view name) {
-        for (const auto& o : engine.Objects())
-            if (o->IsAlive() && o->Name() == name) return *o;
-        throw std::runtime_error("no object named " + std::string(name));
-    }
+    SceneObject& Named(std::string_view name) { return NamedObject(engine, name); }
     bool Shown(std::string_view name) { return Named(name).ActiveInHierarchy(); }
     Vec2 CentreOf(std::string_view name) {
         const RectF r = Named(name).GetComponent<RectLayout>()->ScreenRect();

@@ -12,6 +12,7 @@
 #include "DrawnText.h"
 #include "HeadlessShots.h"
 #include "Localization/LocalizationManager.h"
+#include "NamedObject.h"
 #include "QuickTip.h"
 #include "Shelter.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
@@ -80,11 +81,7 @@ protected:
     }
 
     cv::Canvas& Canvas() { return *rig.canvas->GetComponent<cv::Canvas>(); }
-    SceneObject& Named(std::string_view name) {
-        for (const auto& o : engine.Objects())
-            if (o->IsAlive() && o->Name() == name) return *o;
-        throw std::runtime_error("no object named " + std::string(name));
-    }
+    SceneObject& Named(std::string_view name) { return cv::test::NamedObject(engine, name); }
     cv::RectF RectOf(std::string_view name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); }
     void Tap(std::string_view name) {
         const cv::RectF r = RectOf(name);

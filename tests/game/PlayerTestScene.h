@@ -1,10 +1,10 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "DataBase/DB.h"
 #include "DataBase/GameData.h"
+#include "NamedObject.h"
 #include "scenes/MinerTemplates.h"
 #include "Player.h"
 #include "PlayerMovement.h"
@@ -35,11 +35,7 @@ protected:
     Player& TheMiner() { return *rig.player; }
     PlayerMovement& Movement() { return *TheMiner().pM; }
     /// The live object with the name, shown or hidden.
-    SceneObject& Named(std::string_view name) {
-        for (const auto& o : engine.Objects())
-            if (o->IsAlive() && o->Name() == name) return *o;
-        throw std::runtime_error("no object named " + std::string(name));
-    }
+    SceneObject& Named(std::string_view name) { return NamedObject(engine, name); }
     /// Holds the gamepad's left stick (y up) and lets the joystick and the miner read it.
     void HoldStick(Vec2 stick) {
         GamepadState::SetAxis(GamepadAxis::LeftX, stick.x);

@@ -13,6 +13,7 @@
 #include "HeadlessShots.h"
 #include "Localization/LocalizationManager.h"
 #include "Localization/LocalizedText.h"
+#include "NamedObject.h"
 #include "Settings/GraphicsQualitySystem.h"
 #include "Settings/MusicSystem.h"
 #include "Settings/SFX.h"
@@ -118,11 +119,7 @@ protected:
         Step(15);
     }
 
-    SceneObject& Named(std::string_view name) {
-        for (const auto& o : engine.Objects())
-            if (o->IsAlive() && o->Name() == name) return *o;
-        throw std::runtime_error("no object named " + std::string(name));
-    }
+    SceneObject& Named(std::string_view name) { return cv::test::NamedObject(engine, name); }
     cv::RectF RectOf(std::string_view name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); }
     Vec2 CentreOf(std::string_view name) {
         const cv::RectF r = RectOf(name);
