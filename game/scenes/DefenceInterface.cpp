@@ -32,13 +32,8 @@ using cv::Vec2;
 
 // --- the look -------------------------------------------------------------------------------------
 namespace look {
-constexpr Color Ink = Color::Hex(0xfff4dc);
-constexpr Color Muted = Color::Hex(0xc9b59a);
-constexpr Color Ember = Color::Hex(0xffc94a);
-constexpr Color Alarm = Color::Hex(0xff5a3a);
 constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
 constexpr Vec2 IconSize{64.0f, 64.0f};
-constexpr float LineHeight = 1.5f;  // of a box for one line, in ems: the CJK faces run tall
 constexpr float WrapLineHeight = 1.25f;  // per line of a text that wraps, where CJK takes fewer lines
 // The bar frame's fill sits 12 px inside its 512 x 64 picture.
 constexpr float BarAspect = 512.0f / 64.0f;
@@ -191,17 +186,17 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
     SceneObject& panel = Anchored(engine, "DayPanel", canvas, {0.5f, 1.0f}, day::PanelAt, day::PanelSize);
     Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
     const float titleWidth = day::PanelSize.x * 0.5f - day::TitleGap;
-    const Vec2 title{titleWidth, day::TitleSize * look::LineHeight};
+    const Vec2 title{titleWidth, day::TitleSize * LineHeight};
     // The word ends left of the middle and the number starts right of it.
     SceneObject& word = Pinned(engine, "DayLabel", panel, {0.5f, 1.0f}, {1.0f, 1.0f}, {-day::TitleGap, -day::TitleTop}, title);
-    LocalizedWords(word, "WaveDay", day::TitleSize, look::Ink, cv::HorizontalAlign::Right, true);
+    LocalizedWords(word, "WaveDay", day::TitleSize, Ink, cv::HorizontalAlign::Right, true);
     SceneObject& number = Pinned(engine, "DayCounter", panel, {0.5f, 1.0f}, {0.0f, 1.0f}, {day::TitleGap, -day::TitleTop}, title);
-    wave.waveCounter = &Words(number, day::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
+    wave.waveCounter = &Words(number, day::TitleSize, Ember, cv::HorizontalAlign::Left, true);
     wave.indicator = &Bar(engine, "DayBar", panel, {0.5f, 0.0f}, {0.0f, day::BarBottom}, day::BarWidth,
                           "sprites/ui/bar_day_fill.svg");
 
     SceneObject& alert = Anchored(engine, "AttackAlert", canvas, {0.5f, 1.0f}, day::AlertAt, day::AlertSize);
-    LocalizedWords(alert, "WaveAlert", day::AlertTextSize, look::Alarm, cv::HorizontalAlign::Center, true);
+    LocalizedWords(alert, "WaveAlert", day::AlertTextSize, Alarm, cv::HorizontalAlign::Center, true);
     Rim(alert);
     alert.SetActive(false);
     wave.alert = &alert;
@@ -209,8 +204,8 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
     SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 0.0f}, day::BossAt, day::BossSize);
     Sliced(boss, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
     SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -day::BossPadding},
-                                      {day::BossSize.x - 2.0f * look::PanelBorder, day::BossLabelSize * look::LineHeight});
-    LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, look::Alarm, cv::HorizontalAlign::Center, true);
+                                      {day::BossSize.x - 2.0f * look::PanelBorder, day::BossLabelSize * LineHeight});
+    LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, Alarm, cv::HorizontalAlign::Center, true);
     wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, day::BossPadding}, day::BossBarWidth,
                           "sprites/ui/bar_boss_fill.svg");
     boss.SetActive(false);
@@ -219,7 +214,7 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
 
 void BuildWaveCleared(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) {
     SceneObject& message = UiNode(engine, "WaveClearedMessage", canvas, {0.5f, 0.5f}, day::ClearedAt, day::ClearedSize);
-    LocalizedWords(message, "WaveCleared", day::ClearedTextSize, look::Ember, cv::HorizontalAlign::Center, true);
+    LocalizedWords(message, "WaveCleared", day::ClearedTextSize, Ember, cv::HorizontalAlign::Center, true);
     Rim(message);
     auto& fade = message.AddComponent<FadeAnimation>();
     fade.fadingStep = day::ClearedFadeStep;
@@ -236,16 +231,16 @@ SceneObject& BuildShelterStatus(cv::Engine& engine, SceneObject& canvas, Shelter
 
     SceneObject& panel = Anchored(engine, "ShelterHp", root, {0.0f, 1.0f}, shelter::StatusAt, shelter::StatusSize);
     Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
-    const Vec2 row{shelter::StatusSize.x * 0.5f - shelter::Padding, shelter::HpTextSize * look::LineHeight};
+    const Vec2 row{shelter::StatusSize.x * 0.5f - shelter::Padding, shelter::HpTextSize * LineHeight};
     SceneObject& label = Anchored(engine, "ShelterLabel", panel, {0.0f, 1.0f}, {shelter::Padding, -shelter::RowTop}, row);
-    LocalizedWords(label, "HudShelter", shelter::LabelSize, look::Muted, cv::HorizontalAlign::Left, true);
+    LocalizedWords(label, "HudShelter", shelter::LabelSize, Muted, cv::HorizontalAlign::Left, true);
     SceneObject& number = Anchored(engine, "ShelterHpText", panel, {1.0f, 1.0f}, {-shelter::Padding, -shelter::RowTop}, row);
-    shelter.hpText = &Words(number, shelter::HpTextSize, look::Ink, cv::HorizontalAlign::Right, true);
+    shelter.hpText = &Words(number, shelter::HpTextSize, Ink, cv::HorizontalAlign::Right, true);
     shelter.hpBar = &Bar(engine, "ShelterHpBar", panel, {0.5f, 1.0f}, {0.0f, -shelter::BarTop}, shelter::BarWidth,
                          "sprites/ui/bar_hp_fill.svg");
     SceneObject& hint = Anchored(engine, "RepairHint", panel, {0.0f, 0.0f}, {shelter::Padding, shelter::HintBottom},
-                                 {shelter::StatusSize.x - 2.0f * shelter::Padding, shelter::HintSize * look::LineHeight});
-    LocalizedWords(hint, "HudRepairHint", shelter::HintSize, look::Muted, cv::HorizontalAlign::Left);
+                                 {shelter::StatusSize.x - 2.0f * shelter::Padding, shelter::HintSize * LineHeight});
+    LocalizedWords(hint, "HudRepairHint", shelter::HintSize, Muted, cv::HorizontalAlign::Left);
 
     cv::Button& repair = TextButton(engine, "RepairButton", root, {0.0f, 1.0f}, shelter::RepairAt, shelter::RepairSize,
                                     "sprites/ui/icons/repair.svg", "HudRepair", shelter::RepairLabelSize);
@@ -263,7 +258,7 @@ SceneObject& BuildMagazine(cv::Engine& engine, SceneObject& canvas, GunSystem::B
     Decoration(engine, "AmmoIcon", panel, {0.0f, 0.5f}, magazine::IconAt, look::IconSize, "sprites/ui/icons/ammo.svg");
     // Pivot on the left: the pulse swells the count away from its icon.
     SceneObject& count = Anchored(engine, "BulletCountText", panel, {0.0f, 0.5f}, {magazine::CountLeft, 0.0f}, magazine::CountSize);
-    magazine.bulletCountText = &Words(count, magazine::CountTextSize, look::Ink, cv::HorizontalAlign::Left, true);
+    magazine.bulletCountText = &Words(count, magazine::CountTextSize, Ink, cv::HorizontalAlign::Left, true);
 
     cv::Button& gold = TextButton(engine, "GoldRefillButton", root, {0.0f, 1.0f}, magazine::GoldRefillAt,
                                   magazine::RefillSize, "sprites/ui/icons/gold.svg", "AmmoRefillGold",
@@ -276,7 +271,7 @@ SceneObject& BuildMagazine(cv::Engine& engine, SceneObject& canvas, GunSystem::B
     // Rides on the gold button, so it comes and goes with the refills.
     SceneObject& empty = Anchored(engine, "AmmoEmpty", gold.Owner(), {0.0f, 1.0f}, magazine::EmptyAt - magazine::GoldRefillAt,
                                   magazine::EmptySize);
-    LocalizedWords(empty, "AmmoEmpty", magazine::EmptyTextSize, look::Alarm, cv::HorizontalAlign::Left, true);
+    LocalizedWords(empty, "AmmoEmpty", magazine::EmptyTextSize, Alarm, cv::HorizontalAlign::Left, true);
     Rim(empty);
     gold.Owner().SetActive(false);
     raspberyl.Owner().SetActive(false);
@@ -297,7 +292,7 @@ void BuildTurretControls(cv::Engine& engine, SceneObject& canvas, GunSystem::Gun
                                    "sprites/ui/icons/fire.svg", &gun, &GunSystem::Gun::Shoot);
     // Hangs under the button.
     SceneObject& caption = Pinned(engine, "FireLabel", fire.Owner(), {0.5f, 0.0f}, {0.5f, 1.0f}, {}, turret::FireCaptionBox);
-    LocalizedWords(caption, "GunFire", turret::FireCaptionSize, look::Ink, cv::HorizontalAlign::Center, true);
+    LocalizedWords(caption, "GunFire", turret::FireCaptionSize, Ink, cv::HorizontalAlign::Center, true);
     Rim(caption);
     root.SetActive(false);  // battle mode shows them
     gun.controlButtons = &root;
@@ -326,12 +321,12 @@ void BuildBanner(cv::Engine& engine, SceneObject& canvas, UpgradesSystem& upgrad
     Decoration(engine, "TrophyIcon", panel, {0.0f, 0.5f}, banner::IconAt, banner::IconSize, "sprites/ui/icons/trophy.svg");
     const float textWidth = banner::Size.x - banner::TextLeft - banner::Padding;
     SceneObject& title = Anchored(engine, "AchievementTitle", panel, {0.0f, 1.0f}, {banner::TextLeft, -banner::Padding},
-                                  {textWidth, banner::TitleSize * look::LineHeight});
-    LocalizedWords(title, "AchievementBannerTitle", banner::TitleSize, look::Ember, cv::HorizontalAlign::Left, true);
+                                  {textWidth, banner::TitleSize * LineHeight});
+    LocalizedWords(title, "AchievementBannerTitle", banner::TitleSize, Ember, cv::HorizontalAlign::Left, true);
     SceneObject& description = Anchored(engine, "AchievementDescription", panel, {0.0f, 0.0f},
                                         {banner::TextLeft, banner::DescriptionBottom},
                                         {textWidth, banner::DescriptionSize * banner::DescriptionLines * look::WrapLineHeight});
-    cv::Text& text = Words(description, banner::DescriptionSize, look::Ink, cv::HorizontalAlign::Left);
+    cv::Text& text = Words(description, banner::DescriptionSize, Ink, cv::HorizontalAlign::Left);
     text.SetWrap(true);
     text.SetAlignment(cv::HorizontalAlign::Left, cv::VerticalAlign::Top);
     auto& fade = panel.AddComponent<FadeAnimation>();
@@ -349,12 +344,12 @@ void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
     Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
     const float width = shelter::GameOverSize.x - 2.0f * shelter::GameOverPadding;
     SceneObject& title = Anchored(engine, "GameOverTitle", window, {0.5f, 1.0f}, {0.0f, -shelter::GameOverPadding},
-                                  {width, shelter::GameOverTitleSize * look::LineHeight});
-    LocalizedWords(title, "GameOverTitle", shelter::GameOverTitleSize, look::Ember, cv::HorizontalAlign::Center, true);
+                                  {width, shelter::GameOverTitleSize * LineHeight});
+    LocalizedWords(title, "GameOverTitle", shelter::GameOverTitleSize, Ember, cv::HorizontalAlign::Center, true);
     SceneObject& body = Anchored(engine, "GameOverText", window, {0.5f, 1.0f},
-                                 {0.0f, -shelter::GameOverPadding - shelter::GameOverTitleSize * look::LineHeight - shelter::GameOverGap},
+                                 {0.0f, -shelter::GameOverPadding - shelter::GameOverTitleSize * LineHeight - shelter::GameOverGap},
                                  {width, shelter::GameOverTextSize * shelter::GameOverTextLines * look::WrapLineHeight});
-    cv::Text& text = LocalizedWords(body, "GameOverText", shelter::GameOverTextSize, look::Ink);
+    cv::Text& text = LocalizedWords(body, "GameOverText", shelter::GameOverTextSize, Ink);
     text.SetWrap(true);
     text.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);
     cv::Button& restart = TextButton(engine, "GameOverRestartButton", window, {0.5f, 0.0f}, shelter::RestartAt,

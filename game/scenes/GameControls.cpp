@@ -35,9 +35,6 @@ using cv::Vec2;
 // Reference pixels of the 1920 x 1080 canvas, y up; text sizes are em heights.
 
 namespace look {
-constexpr Color Ink = Color::Hex(0xfff4dc);
-constexpr Color Ember = Color::Hex(0xffc94a);
-constexpr Color Alarm = Color::Hex(0xff5a3a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.7f);   // behind a panel that takes every touch
 constexpr float PanelBorder = 40.0f;
 constexpr float PanelFadeStep = 0.1f;  // per displayed frame: panels show while the game is frozen
@@ -120,7 +117,7 @@ void Title(cv::Engine& engine, const char* name, SceneObject& window, Vec2 windo
            float size) {
     SceneObject& title = Anchored(engine, name, window, {0.5f, 1.0f}, {0.0f, -padding},
                                   {windowSize.x - 2.0f * padding, size * 1.4f});
-    LocalizedWords(title, key, size, look::Ember, cv::HorizontalAlign::Center, true);
+    LocalizedWords(title, key, size, Ember, cv::HorizontalAlign::Center, true);
 }
 
 // --- the builders -----------------------------------------------------------------------------------
@@ -171,7 +168,7 @@ cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& qui
         SceneObject& line = Anchored(engine, name.c_str(), window, {0.5f, 1.0f},
                                      {0.0f, -tip::LinesTop - tip::LineHeight * static_cast<float>(i)},
                                      {width, tip::LineHeight});
-        cv::Text& text = LocalizedWords(line, tip::Lines[i], tip::LineSize, look::Ink, cv::HorizontalAlign::Left);
+        cv::Text& text = LocalizedWords(line, tip::Lines[i], tip::LineSize, Ink, cv::HorizontalAlign::Left);
         text.SetWrap(true);
     }
     cv::Button& ok = TextButton(engine, "QuickTipOKButton", window, {0.5f, 0.0f}, {0.0f, tip::OkBottom}, tip::OkSize,
@@ -184,7 +181,7 @@ cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& qui
 
 void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& description = Anchored(engine, "PlanetDescription", canvas, {0.5f, 0.0f}, planet::At, planet::Size);
-    cv::Text& text = Words(description, planet::TextSize, look::Ink, cv::HorizontalAlign::Center, false);
+    cv::Text& text = Words(description, planet::TextSize, Ink, cv::HorizontalAlign::Center, false);
     text.SetWrap(true);
     Rim(description);
     auto& fade = description.AddComponent<FadeAnimation>();
@@ -215,7 +212,7 @@ cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& p
     menu.OnClick().Add(&pauseMenu, &PauseMenu::OnMenuButtonClick);
 
     SceneObject& joke = UiNode(engine, "Bruh", panel, {0.5f, 0.5f}, gameover::BruhAt, gameover::BruhSize);
-    Words(joke, gameover::BruhTextSize, look::Alarm, cv::HorizontalAlign::Center, true);
+    Words(joke, gameover::BruhTextSize, Alarm, cv::HorizontalAlign::Center, true);
     Rim(joke);
     joke.AddComponent<cv::AudioSource>().SetClip(cv::AudioClip::Load(gameover::BruhSound));
     joke.AddComponent<bruh>();

@@ -1,24 +1,16 @@
 #pragma once
 #include "core/Math.h"
-#include "ui/TextAlign.h"
 
 namespace cv {
 class AudioSource;
 class Button;
 class Engine;
 class SceneObject;
-class Text;
 }  // namespace cv
 class FadeAnimation;
 
 /// The pieces the menu's screens are made of (reference pixels of the 1920 x 1080 canvas).
 namespace scenes::menu {
-
-inline constexpr cv::Color Ink = cv::Color::Hex(0xfff4dc);
-inline constexpr cv::Color Muted = cv::Color::Hex(0xc9b59a);
-inline constexpr cv::Color Ember = cv::Color::Hex(0xffc94a);
-/// Height of a one-line text box in ems: the CJK faces run tall.
-inline constexpr float LineHeight = 1.5f;
 
 /// A dark nine-sliced panel that fades in when shown (canvas group), and blocks pointers to what lies below.
 FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,

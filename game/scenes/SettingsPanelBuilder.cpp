@@ -38,8 +38,6 @@ using Menu::SettingsPanel;
 
 namespace look {
 constexpr Color Shade = Color::Hex(0x07060a, 0.75f);  // over the menu behind the panel
-constexpr Color Ink = Color::Hex(0xfff4dc);
-constexpr Color Ember = Color::Hex(0xffc94a);
 // The chosen quality's outline: a bar hidden under the button, inset from its rounded ends and its
 // edges, whose copies reach ChosenWidth past the button on every side.
 constexpr Color Chosen = Ember;
@@ -137,7 +135,7 @@ cv::Button& ChoiceButton(cv::Engine& engine, const char* name, SceneObject& pare
     auto& button = o.AddComponent<cv::Button>();
     const std::string labelName = std::string(name) + "Label";
     SceneObject& label = Covering(engine, labelName.c_str(), o);
-    LocalizedWords(label, key, window::ButtonTextSize, look::Ink, cv::HorizontalAlign::Center, true);
+    LocalizedWords(label, key, window::ButtonTextSize, Ink, cv::HorizontalAlign::Center, true);
     Rim(label);
     return button;
 }
@@ -150,7 +148,7 @@ cv::Toggle& SwitchRow(cv::Engine& engine, SettingsPanel& panel, SceneObject& win
     const std::string label = std::string(name) + "Label";
     LocalizedWords(Anchored(engine, label.c_str(), window, {0.0f, 1.0f}, {left::X, y + window::RowHeight * 0.5f},
                    {left::Width - left::ToggleSize.x, window::RowHeight}),
-          key, window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
+          key, window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
     const float toggleX = left::X + left::Width - left::ToggleSize.x * 0.5f;
     SceneObject& o = InWindow(engine, name, window, {toggleX, y}, left::ToggleSize);
     Picture(o, "sprites/ui/toggle_on.svg");
@@ -166,14 +164,14 @@ cv::Toggle& SwitchRow(cv::Engine& engine, SettingsPanel& panel, SceneObject& win
 void BuildFrameRate(cv::Engine& engine, SettingsPanel& panel, SceneObject& window) {
     LocalizedWords(Anchored(engine, "FrameRateLabel", window, {0.0f, 1.0f}, {left::X, left::FrameRateY + window::RowHeight * 0.5f},
                    {left::Width - left::FrameRateValueSize.x, window::RowHeight}),
-          "SettingsFrameRate", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
+          "SettingsFrameRate", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
     SceneObject& value = InWindow(engine, "FrameRateValue", window,
                                   {left::X + left::Width - left::FrameRateValueSize.x * 0.5f, left::FrameRateY},
                                   left::FrameRateValueSize);
     auto& valueText = value.AddComponent<cv::Text>();
     valueText.SetFont(cv::FontAsset::DejaVuSansBold());
     valueText.SetFontSize(window::LabelTextSize);
-    valueText.SetColor(look::Ember);
+    valueText.SetColor(Ember);
     valueText.SetAlignment(cv::HorizontalAlign::Right, cv::VerticalAlign::Middle);
     valueText.SetWrap(false);
     valueText.SetRaycastTarget(false);
@@ -210,7 +208,7 @@ float ColumnX(int column) {
 void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& window) {
     LocalizedWords(Anchored(engine, "GraphicsLabel", window, {0.0f, 1.0f}, {right::X, right::GraphicsLabelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
-          "SettingsGraphics", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
+          "SettingsGraphics", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
     for (std::size_t level = 0; level < Qualities.size(); ++level) {
         const Quality& quality = Qualities[level];
         const Vec2 centre{ColumnX(static_cast<int>(level)), right::QualityY};
@@ -235,7 +233,7 @@ void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& windo
 void BuildLanguages(cv::Engine& engine, SceneObject& window) {
     LocalizedWords(Anchored(engine, "LanguageLabel", window, {0.0f, 1.0f}, {right::X, right::LanguageLabelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
-          "SettingsLanguage", window::LabelTextSize, look::Ink, cv::HorizontalAlign::Left, false);
+          "SettingsLanguage", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
     for (std::size_t i = 0; i < Languages.size(); ++i) {
         const int row = static_cast<int>(i) / right::PerRow;
         const int column = static_cast<int>(i) % right::PerRow;
@@ -274,7 +272,7 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& window = UiNode(engine, "SettingsWindow", root, {0.5f, 0.5f}, {}, window::Size);
     Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
     LocalizedWords(Anchored(engine, "SettingsTitle", window, {0.5f, 1.0f}, window::TitleAt, window::TitleSize), "SettingsTitle",
-          window::TitleTextSize, look::Ember, cv::HorizontalAlign::Center, true);
+          window::TitleTextSize, Ember, cv::HorizontalAlign::Center, true);
     BuildBack(engine, fade, root, window);
 
     panel.musicToggle = &SwitchRow(engine, panel, window, 0, "MusicToggle", "SettingsMusic", &SettingsPanel::OnMusicClick);

@@ -78,15 +78,11 @@ constexpr const char* AcceptKey = "Return";
 
 // --- the look (reference pixels of the 1920 x 1080 canvas, y up) ----------------------------------
 namespace look {
-constexpr Color Ink = Color::Hex(0xfff4dc);
-constexpr Color Muted = Color::Hex(0xc9b59a);
-constexpr Color Ember = Color::Hex(0xffc94a);
 constexpr Color Shade = Color::Hex(0x07060a, 0.72f);
 constexpr Vec2 RimOffset{2.0f, -2.0f};  // of the rim behind light words on the orange buttons
 constexpr float PanelBorder = 40.0f;
 constexpr float ButtonBorder = 44.0f;
 constexpr float FrameBorder = 52.0f;  // keeps the bought frame's check mark whole in its corner
-constexpr float LineHeight = 1.5f;     // of a one-line box, in ems: the CJK faces run tall
 constexpr float FadeStep = 0.1f;       // a frame-counted fade: game time stands still while open
 }  // namespace look
 
@@ -96,7 +92,7 @@ constexpr float WalletStrip = 180.0f;
 constexpr Vec2 WindowSize{1840.0f, 860.0f};
 constexpr float WindowBottom = 30.0f;
 constexpr Vec2 TitleAt{48.0f, -26.0f};  // from the window's upper-left corner
-constexpr Vec2 TitleSize{1100.0f, 52.0f * look::LineHeight};
+constexpr Vec2 TitleSize{1100.0f, 52.0f * LineHeight};
 constexpr float TitleTextSize = 52.0f;
 // The chains: a row each, icon and name, then the buttons from the first to the last.
 constexpr float RowsTop = 116.0f;
@@ -171,7 +167,7 @@ void PriceRow(cv::Engine& engine, SceneObject& button, const Price& price) {
         if (costs[kind] <= 0) continue;
         const std::string amountName = std::string(ResourceNames[kind]) + "Price";
         SceneObject& amount = Anchored(engine, amountName.c_str(), row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceAmountSize);
-        Words(amount, layout::PriceTextSize, look::Ink, cv::HorizontalAlign::Right, true).SetText(std::to_string(costs[kind]));
+        Words(amount, layout::PriceTextSize, Ink, cv::HorizontalAlign::Right, true).SetText(std::to_string(costs[kind]));
         Rim(amount, look::RimOffset);
         left += layout::PriceAmountSize.x + layout::PriceItemGap;
         Picture(Anchored(engine, "Icon", row, {0.0f, 0.5f}, {left, 0.0f}, layout::PriceIconSize), ResourceIcons[kind])
@@ -189,8 +185,8 @@ Boost& BoostButton(cv::Engine& engine, SceneObject& window, const Chain& chain, 
     Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     SceneObject& level = Anchored(engine, "Level", o, {0.5f, 1.0f}, {0.0f, -layout::LevelTop},
-                                  {layout::ButtonSize.x, layout::LevelTextSize * look::LineHeight});
-    Words(level, layout::LevelTextSize, look::Ink, cv::HorizontalAlign::Center, true)
+                                  {layout::ButtonSize.x, layout::LevelTextSize * LineHeight});
+    Words(level, layout::LevelTextSize, Ink, cv::HorizontalAlign::Center, true)
         .SetText(Levels[std::min(id, Levels.size() - 1)]);
     Rim(level, look::RimOffset);
     PriceRow(engine, o, price);
@@ -223,7 +219,7 @@ void ChainRow(cv::Engine& engine, SceneObject& window, Improvements& shop, const
         .SetRaycastTarget(false);
     SceneObject& name = Anchored(engine, chain.rowKey, window, {0.0f, 1.0f}, {layout::RowNameLeft, -top}, layout::RowNameSize);
     // Two lines where a language's name runs long.
-    LocalizedWords(name, chain.rowKey, layout::RowNameTextSize, look::Ink, cv::HorizontalAlign::Left, true, true, true);
+    LocalizedWords(name, chain.rowKey, layout::RowNameTextSize, Ink, cv::HorizontalAlign::Left, true, true, true);
     std::vector<cv::Ref<Boost>>& boosts = shop.*chain.boosts;
     boosts.clear();
     // A drill chain longer than the price list (more pictures drawn) asks the last step's price again.
@@ -257,7 +253,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     SceneObject& window = Anchored(engine, "ShopWindow", panel, {0.5f, 0.0f}, {0.0f, layout::WindowBottom}, layout::WindowSize);
     Sliced(window, "sprites/ui/panel.svg", look::PanelBorder).SetRaycastTarget(false);
     SceneObject& title = Anchored(engine, "ShopTitle", window, {0.0f, 1.0f}, layout::TitleAt, layout::TitleSize);
-    LocalizedWords(title, "ShopTitle", layout::TitleTextSize, look::Ember, cv::HorizontalAlign::Left, true);
+    LocalizedWords(title, "ShopTitle", layout::TitleTextSize, Ember, cv::HorizontalAlign::Left, true);
 
     const std::size_t drills = targets.player && !targets.player->drills.empty() ? targets.player->drills.size() - 1 : 0;
     for (std::size_t row = 0; row < Chains.size(); ++row) {
@@ -275,7 +271,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     // The default text is there from the start: the service keeps it on its first frame, before the
     // hidden panel's label has run.
     cv::Text& description =
-        LocalizedWords(words, "ShopDefaultDescription", layout::DescriptionTextSize, look::Muted, cv::HorizontalAlign::Left,
+        LocalizedWords(words, "ShopDefaultDescription", layout::DescriptionTextSize, Muted, cv::HorizontalAlign::Left,
                        false, true);
     if (Localization::LocalizationManager::Instance)
         description.SetText(Localization::LocalizationManager::Instance->GetLocalizedValue("ShopDefaultDescription"));

@@ -90,7 +90,7 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     const std::string labelName = std::string(name) + "Label";
     cv::SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {ButtonTextLeft, 0.0f},
                                       {size.x - ButtonTextLeft - textRight, size.y});
-    LocalizedWords(label, key, textSize, ButtonInk, cv::HorizontalAlign::Center, true);
+    LocalizedWords(label, key, textSize, Ink, cv::HorizontalAlign::Center, true);
     if (rimmed) Rim(label);
     return button;
 }

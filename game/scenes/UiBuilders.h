@@ -34,6 +34,15 @@ cv::Image& Picture(cv::SceneObject& o, const char* picture);
 /// A nine-sliced picture whose corners keep `border` reference pixels.
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);
 
+/// The interface's colours: light words, quieter words, the warm accent and the warning red.
+inline constexpr cv::Color Ink = cv::Color::Hex(0xfff4dc);
+inline constexpr cv::Color Muted = cv::Color::Hex(0xc9b59a);
+inline constexpr cv::Color Ember = cv::Color::Hex(0xffc94a);
+inline constexpr cv::Color Alarm = cv::Color::Hex(0xff5a3a);
+
+/// Height of a one-line text box in ems: the CJK faces run tall.
+inline constexpr float LineHeight = 1.5f;
+
 /// The dark rim of light texts: its colour and how far it stands out (reference pixels).
 inline constexpr cv::Color RimColor = cv::Color::Hex(0x1b100d, 0.9f);
 inline constexpr cv::Vec2 RimOffset{3.0f, -3.0f};
@@ -52,13 +61,12 @@ cv::Text& LocalizedWords(cv::SceneObject& o, const char* key, float size, cv::Co
 void Rim(cv::SceneObject& o, cv::Vec2 offset = RimOffset);
 
 /// The wide button: its picture's nine-slice border, its icon's size and place from the left edge,
-/// and where its label runs (from the left and right edges), in reference pixels; the label's colour.
+/// and where its label runs (from the left and right edges), in reference pixels.
 inline constexpr float ButtonBorder = 44.0f;
 inline constexpr cv::Vec2 ButtonIconSize{64.0f, 64.0f};
 inline constexpr float ButtonIconLeft = 28.0f;
 inline constexpr float ButtonTextLeft = 106.0f;
 inline constexpr float ButtonTextRight = 24.0f;
-inline constexpr cv::Color ButtonInk = cv::Color::Hex(0xfff4dc);
 
 /// A wide button, pivot at its anchor: `icon` at its left and the key's bold localized label beside
 /// it (object `name` + "Label", `textSize` in reference pixels), rimmed unless `rimmed` is false.
