@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "FadeAnimation.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
+#include "HeadlessShots.h"
 #include "Shelter.h"
 #include "UpgradesSystem.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
@@ -31,8 +31,6 @@
 #include "platform/DataFolder.h"
 #include "render/Camera.h"
 #include "render/Light2D.h"
-#include "render/RenderSystem.h"
-#include "render/Window.h"
 #include "scenes/DefenceScene.h"
 #include "scenes/DefenceTemplates.h"
 #include "scenes/GameDataAsset.h"
@@ -42,7 +40,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/ShelterScenery.h"
 #include "support/GameTest.h"
-#include "support/TempFolder.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -470,9 +467,7 @@ TEST_F(PoolTest, ASecondIdenticalWaveCreatesNoNewObjects) {
 
 // --- how the fight looks --------------------------------------------------------------------------
 
-struct Rgb {
-    int r, g, b;
-};
+using cv::test::Rgb;
 
 /// A screenshot's pixels.
 class Picture {
@@ -593,11 +588,8 @@ protected:
         float size_;
     };
     Picture Save(const std::string& name) {
-        layers.DrawFrame();
-        const fs::path file = folder.Path() / name;
-        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        if (const char* keep = std::getenv("CV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        const fs::path file = shots.Save(name);
+        EXPECT_FALSE(file.empty()) << name;
         return Picture(file);
     }
     /// Where a world point shows in the wide picture.
@@ -609,9 +601,7 @@ protected:
     scenes::MinerRig rig;
     scenes::DefenceWorld world;
     cv::PhysicsWorld physics{engine};
-    cv::test::TempFolder folder;
-    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(1280, 720);
-    cv::RenderSystem layers{window->GetRenderer()};
+    cv::test::HeadlessShots shots{{1280.0f, 720.0f}};
 
 private:
     fs::path previousRoot_ = cv::DataFolder::Root();
