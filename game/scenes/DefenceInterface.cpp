@@ -32,7 +32,6 @@ using cv::Vec2;
 
 // --- the look -------------------------------------------------------------------------------------
 namespace look {
-constexpr float PanelBorder = 40.0f;   // nine-slice border of panels
 constexpr Vec2 IconSize{64.0f, 64.0f};
 constexpr float WrapLineHeight = 1.25f;  // per line of a text that wraps, where CJK takes fewer lines
 // The bar frame's fill sits 12 px inside its 512 x 64 picture.
@@ -184,7 +183,7 @@ cv::Button& HoldControl(cv::Engine& engine, const char* name, SceneObject& paren
 
 void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) {
     SceneObject& panel = Anchored(engine, "DayPanel", canvas, {0.5f, 1.0f}, day::PanelAt, day::PanelSize);
-    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(panel, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     const float titleWidth = day::PanelSize.x * 0.5f - day::TitleGap;
     const Vec2 title{titleWidth, day::TitleSize * LineHeight};
     // The word ends left of the middle and the number starts right of it.
@@ -202,9 +201,9 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
     wave.alert = &alert;
 
     SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 0.0f}, day::BossAt, day::BossSize);
-    Sliced(boss, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(boss, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -day::BossPadding},
-                                      {day::BossSize.x - 2.0f * look::PanelBorder, day::BossLabelSize * LineHeight});
+                                      {day::BossSize.x - 2.0f * PanelBorder, day::BossLabelSize * LineHeight});
     LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, Alarm, cv::HorizontalAlign::Center, true);
     wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, day::BossPadding}, day::BossBarWidth,
                           "sprites/ui/bar_boss_fill.svg");
@@ -230,7 +229,7 @@ SceneObject& BuildShelterStatus(cv::Engine& engine, SceneObject& canvas, Shelter
     SceneObject& root = Covering(engine, "ShelterStatus", canvas);
 
     SceneObject& panel = Anchored(engine, "ShelterHp", root, {0.0f, 1.0f}, shelter::StatusAt, shelter::StatusSize);
-    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(panel, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     const Vec2 row{shelter::StatusSize.x * 0.5f - shelter::Padding, shelter::HpTextSize * LineHeight};
     SceneObject& label = Anchored(engine, "ShelterLabel", panel, {0.0f, 1.0f}, {shelter::Padding, -shelter::RowTop}, row);
     LocalizedWords(label, "HudShelter", shelter::LabelSize, Muted, cv::HorizontalAlign::Left, true);
@@ -254,7 +253,7 @@ SceneObject& BuildMagazine(cv::Engine& engine, SceneObject& canvas, GunSystem::B
     SceneObject& root = Covering(engine, "Magazine", canvas);
 
     SceneObject& panel = Anchored(engine, "MagazinePanel", root, {0.0f, 1.0f}, magazine::At, magazine::Size);
-    Sliced(panel, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(panel, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     Decoration(engine, "AmmoIcon", panel, {0.0f, 0.5f}, magazine::IconAt, look::IconSize, "sprites/ui/icons/ammo.svg");
     // Pivot on the left: the pulse swells the count away from its icon.
     SceneObject& count = Anchored(engine, "BulletCountText", panel, {0.0f, 0.5f}, {magazine::CountLeft, 0.0f}, magazine::CountSize);
@@ -317,7 +316,7 @@ void BuildBanner(cv::Engine& engine, SceneObject& canvas, UpgradesSystem& upgrad
     SceneObject& panel = Anchored(engine, "AchievementBanner", canvas, {1.0f, 1.0f}, banner::At, banner::Size);
     auto& group = panel.AddComponent<cv::CanvasGroup>();
     group.SetBlocksRaycasts(false);  // news, not a control: touches go through
-    Sliced(panel, "sprites/ui/panel.svg", look::PanelBorder);
+    Sliced(panel, "sprites/ui/panel.svg", PanelBorder);
     Decoration(engine, "TrophyIcon", panel, {0.0f, 0.5f}, banner::IconAt, banner::IconSize, "sprites/ui/icons/trophy.svg");
     const float textWidth = banner::Size.x - banner::TextLeft - banner::Padding;
     SceneObject& title = Anchored(engine, "AchievementTitle", panel, {0.0f, 1.0f}, {banner::TextLeft, -banner::Padding},
@@ -341,7 +340,7 @@ void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
     SceneObject& shade = Covering(engine, "GameOverPanel", canvas);
     Picture(shade, "").SetColor(shelter::GameOverShade);
     SceneObject& window = UiNode(engine, "GameOverWindow", shade, {0.5f, 0.5f}, {}, shelter::GameOverSize);
-    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
+    Sliced(window, "sprites/ui/panel.svg", PanelBorder);
     const float width = shelter::GameOverSize.x - 2.0f * shelter::GameOverPadding;
     SceneObject& title = Anchored(engine, "GameOverTitle", window, {0.5f, 1.0f}, {0.0f, -shelter::GameOverPadding},
                                   {width, shelter::GameOverTitleSize * LineHeight});

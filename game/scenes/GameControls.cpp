@@ -36,7 +36,6 @@ using cv::Vec2;
 
 namespace look {
 constexpr Color Shade = Color::Hex(0x07060a, 0.7f);   // behind a panel that takes every touch
-constexpr float PanelBorder = 40.0f;
 constexpr float PanelFadeStep = 0.1f;  // per displayed frame: panels show while the game is frozen
 }  // namespace look
 
@@ -109,7 +108,7 @@ SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windo
     fade.fadingStep = look::PanelFadeStep;
     shade.AddComponent<System::ModalPanel>().suspended = &suspended;
     SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
-    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
+    Sliced(window, "sprites/ui/panel.svg", PanelBorder);
     return window;
 }
 

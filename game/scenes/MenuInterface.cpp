@@ -84,7 +84,7 @@ std::shared_ptr<const cv::AnimatorController> RecommendationStates() {
 /// Fades in on "Start"; "End" fades it out, and the starter hides it once that is over.
 void BuildRecommendation(cv::Engine& engine, SceneObject& canvas) {
     SceneObject& panel = Anchored(engine, "RecommendationPanel", canvas, {1.0f, 0.0f}, recommendation::At, recommendation::Size);
-    Sliced(panel, "sprites/ui/panel_dark.svg", 40.0f).SetRaycastTarget(false);
+    Sliced(panel, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     auto& fade = panel.AddComponent<FadeAnimation>();
     fade.fadingStep = recommendation::FadeStep;
     fade.isFadeAnimByFrame = true;

@@ -15,10 +15,6 @@
 namespace scenes::menu {
 
 namespace {
-constexpr float PanelBorder = 40.0f;
-constexpr float ButtonBorder = 44.0f;
-constexpr cv::Vec2 IconSize{64.0f, 64.0f};
-constexpr float IconLeft = 28.0f;
 constexpr float TextInset = 24.0f;
 constexpr float PanelFadeStep = 0.08f;  // a panel is there within a quarter second
 constexpr float ButtonTextShare = 0.42f;  // of the button's height
@@ -42,9 +38,10 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     auto& button = o.AddComponent<cv::Button>();
     float left = TextInset;
     if (icon) {
-        cv::SceneObject& mark = UiNode(engine, "Icon", o, {0.0f, 0.5f}, {IconLeft + IconSize.x * 0.5f, 0.0f}, IconSize);
+        cv::SceneObject& mark =
+            UiNode(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize);
         Picture(mark, icon).SetRaycastTarget(false);
-        left = IconLeft + IconSize.x;
+        left = ButtonIconLeft + ButtonIconSize.x;
     }
     const std::string labelName = std::string(name) + "Label";
     const cv::Vec2 box{size.x - left - (icon ? left : TextInset), size.y};

@@ -43,8 +43,6 @@ constexpr Color Shade = Color::Hex(0x07060a, 0.75f);  // over the menu behind th
 constexpr Color Chosen = Ember;
 constexpr Vec2 ChosenInset{44.0f, 20.0f};  // the button picture's rounded end, and its edges
 constexpr float ChosenWidth = 8.0f;
-constexpr float PanelBorder = 40.0f;
-constexpr float ButtonBorder = 44.0f;
 constexpr float FadeStep = 0.1f;  // alpha per frame: a quick fade, about ten frames
 }  // namespace look
 
@@ -131,7 +129,7 @@ SceneObject& InWindow(cv::Engine& engine, const char* name, SceneObject& window,
 /// A text button with its localized label filling it; the label's object is named `name` + "Label".
 cv::Button& ChoiceButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key) {
     SceneObject& o = InWindow(engine, name, parent, centre, right::ButtonSize);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
+    Sliced(o, "sprites/ui/button.svg", ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     const std::string labelName = std::string(name) + "Label";
     SceneObject& label = Covering(engine, labelName.c_str(), o);
@@ -270,7 +268,7 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
     auto& panel = root.AddComponent<SettingsPanel>();
 
     SceneObject& window = UiNode(engine, "SettingsWindow", root, {0.5f, 0.5f}, {}, window::Size);
-    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder);
+    Sliced(window, "sprites/ui/panel.svg", PanelBorder);
     LocalizedWords(Anchored(engine, "SettingsTitle", window, {0.5f, 1.0f}, window::TitleAt, window::TitleSize), "SettingsTitle",
           window::TitleTextSize, Ember, cv::HorizontalAlign::Center, true);
     BuildBack(engine, fade, root, window);

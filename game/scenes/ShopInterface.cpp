@@ -80,8 +80,6 @@ constexpr const char* AcceptKey = "Return";
 namespace look {
 constexpr Color Shade = Color::Hex(0x07060a, 0.72f);
 constexpr Vec2 RimOffset{2.0f, -2.0f};  // of the rim behind light words on the orange buttons
-constexpr float PanelBorder = 40.0f;
-constexpr float ButtonBorder = 44.0f;
 constexpr float FrameBorder = 52.0f;  // keeps the bought frame's check mark whole in its corner
 constexpr float FadeStep = 0.1f;       // a frame-counted fade: game time stands still while open
 }  // namespace look
@@ -182,7 +180,7 @@ Boost& BoostButton(cv::Engine& engine, SceneObject& window, const Chain& chain, 
     const std::string name = std::string(chain.name) + "Boost" + std::to_string(id + 1);
     const float left = layout::ButtonsLeft + static_cast<float>(id) * (layout::ButtonSize.x + layout::ButtonGap);
     SceneObject& o = Anchored(engine, name.c_str(), window, {0.0f, 1.0f}, {left, -top}, layout::ButtonSize);
-    Sliced(o, "sprites/ui/button.svg", look::ButtonBorder);
+    Sliced(o, "sprites/ui/button.svg", ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     SceneObject& level = Anchored(engine, "Level", o, {0.5f, 1.0f}, {0.0f, -layout::LevelTop},
                                   {layout::ButtonSize.x, layout::LevelTextSize * LineHeight});
@@ -251,7 +249,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     shade.GetComponent<cv::Image>()->SetRaycastTarget(false);
 
     SceneObject& window = Anchored(engine, "ShopWindow", panel, {0.5f, 0.0f}, {0.0f, layout::WindowBottom}, layout::WindowSize);
-    Sliced(window, "sprites/ui/panel.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(window, "sprites/ui/panel.svg", PanelBorder).SetRaycastTarget(false);
     SceneObject& title = Anchored(engine, "ShopTitle", window, {0.0f, 1.0f}, layout::TitleAt, layout::TitleSize);
     LocalizedWords(title, "ShopTitle", layout::TitleTextSize, Ember, cv::HorizontalAlign::Left, true);
 
@@ -263,7 +261,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
 
     SceneObject& area = Anchored(engine, "ShopDescriptionPanel", window, {0.0f, 1.0f}, {layout::ColumnLeft, -layout::RowsTop},
                                  {layout::ColumnWidth, layout::DescriptionHeight});
-    Sliced(area, "sprites/ui/panel_dark.svg", look::PanelBorder).SetRaycastTarget(false);
+    Sliced(area, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     SceneObject& words = Anchored(engine, "ShopDescription", area, {0.0f, 1.0f},
                                   {layout::DescriptionPadding, -layout::DescriptionPadding},
                                   {layout::ColumnWidth - 2.0f * layout::DescriptionPadding,

@@ -60,6 +60,9 @@ cv::Text& LocalizedWords(cv::SceneObject& o, const char* key, float size, cv::Co
 /// A dark rim, so light words read over the world or on the bright buttons.
 void Rim(cv::SceneObject& o, cv::Vec2 offset = RimOffset);
 
+/// The nine-slice border of the panel pictures (reference pixels).
+inline constexpr float PanelBorder = 40.0f;
+
 /// The wide button: its picture's nine-slice border, its icon's size and place from the left edge,
 /// and where its label runs (from the left and right edges), in reference pixels.
 inline constexpr float ButtonBorder = 44.0f;
