@@ -19,7 +19,6 @@
 #include "bruh.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
@@ -102,10 +101,7 @@ SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windo
                          Vec2 at, Vec2 size, SceneObject& suspended) {
     SceneObject& shade = Covering(engine, name, canvas);
     Picture(shade, "").SetColor(look::Shade);
-    shade.AddComponent<cv::CanvasGroup>();
-    auto& fade = shade.AddComponent<FadeAnimation>();
-    fade.isFadeAnimByFrame = true;
-    fade.fadingStep = look::PanelFadeStep;
+    FadingGroup(shade, look::PanelFadeStep);
     shade.AddComponent<System::ModalPanel>().suspended = &suspended;
     SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
     Sliced(window, "sprites/ui/panel.svg", PanelBorder);

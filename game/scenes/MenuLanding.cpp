@@ -16,7 +16,6 @@
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
 #include "ui/RectLayout.h"
@@ -109,14 +108,6 @@ constexpr Vec2 StepAt{0.0f, -60.0f};
 constexpr Vec2 StepSize{1200.0f, 80.0f};
 constexpr float StepText = 40.0f;
 }  // namespace loading
-
-FadeAnimation& FadingGroup(SceneObject& o, float step) {
-    o.AddComponent<cv::CanvasGroup>();
-    auto& fade = o.AddComponent<FadeAnimation>();
-    fade.fadingStep = step;
-    fade.isFadeAnimByFrame = true;
-    return fade;
-}
 
 cv::Outline& Highlight(SceneObject& o) {
     auto& outline = o.AddComponent<cv::Outline>();

@@ -7,7 +7,6 @@
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
@@ -24,11 +23,7 @@ FadeAnimation& Panel(cv::Engine& engine, const char* name, cv::SceneObject& pare
                      cv::Vec2 size) {
     cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
     Sliced(o, "sprites/ui/panel_dark.svg", PanelBorder);
-    o.AddComponent<cv::CanvasGroup>();
-    auto& fade = o.AddComponent<FadeAnimation>();
-    fade.fadingStep = PanelFadeStep;
-    fade.isFadeAnimByFrame = true;
-    return fade;
+    return FadingGroup(o, PanelFadeStep);
 }
 
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,

@@ -15,7 +15,6 @@
 #include "UiHelpers/Togglescript.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
 #include "ui/RectLayout.h"
@@ -261,10 +260,7 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
     // The root shades the whole screen and takes every pointer, so nothing behind the panel reacts.
     SceneObject& root = Covering(engine, "SettingsPanel", canvas);
     root.AddComponent<cv::Image>().SetColor(look::Shade);
-    root.AddComponent<cv::CanvasGroup>();
-    auto& fade = root.AddComponent<FadeAnimation>();
-    fade.isFadeAnimByFrame = true;
-    fade.fadingStep = look::FadeStep;
+    FadeAnimation& fade = FadingGroup(root, look::FadeStep);
     auto& panel = root.AddComponent<SettingsPanel>();
 
     SceneObject& window = UiNode(engine, "SettingsWindow", root, {0.5f, 0.5f}, {}, window::Size);

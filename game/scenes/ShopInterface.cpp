@@ -19,7 +19,6 @@
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
 #include "ui/Text.h"
@@ -239,10 +238,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     // The panel takes every touch, also those on the wallet's strip, which it leaves unshaded.
     SceneObject& panel = Covering(engine, "ShopPanel", canvas);
     panel.AddComponent<cv::Image>().SetColor(Color::Hex(0x000000, 0.0f));
-    panel.AddComponent<cv::CanvasGroup>();
-    auto& fade = panel.AddComponent<FadeAnimation>();
-    fade.isFadeAnimByFrame = true;
-    fade.fadingStep = look::FadeStep;
+    FadingGroup(panel, look::FadeStep);
     for (const cv::Ref<SceneObject>& held : targets.heldOff) panel.AddComponent<System::ModalPanel>().suspended = held;
     SceneObject& shade = CoveringBelow(engine, "ShopShade", panel, layout::WalletStrip);
     shade.AddComponent<cv::Image>().SetColor(look::Shade);

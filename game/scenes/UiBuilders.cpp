@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "FadeAnimation.h"
 #include "Localization/LocalizedText.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
+#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
 #include "ui/RectLayout.h"
@@ -93,6 +95,14 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     LocalizedWords(label, key, textSize, Ink, cv::HorizontalAlign::Center, true);
     if (rimmed) Rim(label);
     return button;
+}
+
+FadeAnimation& FadingGroup(cv::SceneObject& o, float step) {
+    o.AddComponent<cv::CanvasGroup>();
+    auto& fade = o.AddComponent<FadeAnimation>();
+    fade.fadingStep = step;
+    fade.isFadeAnimByFrame = true;
+    return fade;
 }
 
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,

@@ -9,6 +9,7 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace cv
+class FadeAnimation;
 
 namespace scenes {
 
@@ -76,6 +77,10 @@ inline constexpr float ButtonTextRight = 24.0f;
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                        cv::Vec2 size, const char* icon, const char* key, float textSize, bool rimmed = true,
                        float textRight = ButtonTextRight);
+
+/// Makes the object a group that fades in and out by `step` of alpha per displayed frame, so it
+/// also fades while game time stands still.
+FadeAnimation& FadingGroup(cv::SceneObject& o, float step);
 
 /// A round button with an icon on top that pointers pass through to the button.
 cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
