@@ -146,12 +146,6 @@ SceneObject& Pinned(cv::Engine& engine, const char* name, SceneObject& parent, V
     return o;
 }
 
-/// A picture that only decorates: pointers pass through it.
-void Decoration(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                const char* picture) {
-    Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
-}
-
 /// A bar frame of the given width (its picture's proportions kept) with a horizontally filled
 /// picture inside; returns the fill.
 cv::Image& Bar(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, float width,

@@ -33,9 +33,8 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     auto& button = o.AddComponent<cv::Button>();
     float left = TextInset;
     if (icon) {
-        cv::SceneObject& mark =
-            UiNode(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize);
-        Picture(mark, icon).SetRaycastTarget(false);
+        Decoration(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize,
+                   icon);
         left = ButtonIconLeft + ButtonIconSize.x;
     }
     const std::string labelName = std::string(name) + "Label";

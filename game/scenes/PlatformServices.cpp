@@ -78,8 +78,7 @@ void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::share
     screen.AddComponent<cv::Image>().SetColor(look::Backdrop);
     Picture(UiNode(engine, "HouseAdArt", screen, {0.5f, 0.5f}, look::ArtAt, look::ArtSize), "sprites/ui/house_ad.svg")
         .SetKeepProportions(true);
-    Picture(UiNode(engine, "HouseAdLogo", screen, {0.5f, 1.0f}, look::LogoAt, look::LogoSize), "sprites/ui/logo.svg")
-        .SetRaycastTarget(false);
+    Decoration(engine, "HouseAdLogo", screen, {0.5f, 1.0f}, look::LogoAt, look::LogoSize, "sprites/ui/logo.svg");
     cv::Button& close = RoundButton(engine, "HouseAdCloseButton", screen, {1.0f, 1.0f}, look::CloseAt,
                                     "sprites/ui/icons/close.svg");
     // Back and accept both close it, as a phone's back key closes an ad.

@@ -50,6 +50,11 @@ cv::Image& Picture(cv::SceneObject& o, const char* picture) {
     return image;
 }
 
+void Decoration(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                cv::Vec2 size, const char* picture) {
+    Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
+}
+
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border) {
     cv::Image& image = Picture(o, picture);
     image.SetType(cv::Image::Type::Sliced);
@@ -87,8 +92,7 @@ cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& pa
     cv::SceneObject& o = Anchored(engine, name, parent, anchor, at, size);
     Sliced(o, "sprites/ui/button.svg", ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
-    Picture(UiNode(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize), icon)
-        .SetRaycastTarget(false);
+    Decoration(engine, "Icon", o, {0.0f, 0.5f}, {ButtonIconLeft + ButtonIconSize.x * 0.5f, 0.0f}, ButtonIconSize, icon);
     const std::string labelName = std::string(name) + "Label";
     cv::SceneObject& label = Anchored(engine, labelName.c_str(), o, {0.0f, 0.5f}, {ButtonTextLeft, 0.0f},
                                       {size.x - ButtonTextLeft - textRight, size.y});
@@ -110,7 +114,7 @@ cv::Button& RoundButton(cv::Engine& engine, const char* name, cv::SceneObject& p
     cv::SceneObject& o = UiNode(engine, name, parent, anchor, at, size);
     Picture(o, "sprites/ui/button_round.svg");
     auto& button = o.AddComponent<cv::Button>();
-    Picture(UiNode(engine, "Icon", o, {0.5f, 0.5f}, {}, size * IconShare), icon).SetRaycastTarget(false);
+    Decoration(engine, "Icon", o, {0.5f, 0.5f}, {}, size * IconShare, icon);
     return button;
 }
 

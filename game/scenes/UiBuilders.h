@@ -32,6 +32,10 @@ cv::SceneObject& Covering(cv::Engine& engine, const char* name, cv::SceneObject&
 /// A picture of the data folder on the object's rectangle.
 cv::Image& Picture(cv::SceneObject& o, const char* picture);
 
+/// A UiNode with a picture that only decorates: pointers pass through it.
+void Decoration(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
+                cv::Vec2 size, const char* picture);
+
 /// A nine-sliced picture whose corners keep `border` reference pixels.
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);
 
