@@ -1,6 +1,5 @@
 #include "DefenceScene.h"
 
-#include <string>
 
 #include "EnemySystem/Wave.h"
 #include "FadeAnimation.h"

@@ -20,8 +20,6 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
-#include "ui/RectLayout.h"
-#include "ui/Text.h"
 
 namespace scenes {
 

@@ -18,7 +18,6 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
-#include "ui/RectLayout.h"
 #include "ui/Text.h"
 
 namespace scenes {

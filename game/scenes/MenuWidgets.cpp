@@ -7,9 +7,6 @@
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
-#include "ui/Image.h"
-#include "ui/RectLayout.h"
-#include "ui/Text.h"
 
 namespace scenes::menu {
 

@@ -16,7 +16,6 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
-#include "ui/RectLayout.h"
 
 namespace scenes {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "Boost.h"
 #include "BoostSelectionFrame.h"
-#include "FadeAnimation.h"
 #include "Improvements.h"
 #include "Localization/LocalizationManager.h"
 #include "Player.h"
