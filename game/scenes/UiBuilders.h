@@ -77,7 +77,8 @@ inline constexpr float ButtonTextLeft = 106.0f;
 inline constexpr float ButtonTextRight = 24.0f;
 
 /// A wide button, pivot at its anchor: `icon` at its left and the key's bold localized label beside
-/// it (object `name` + "Label", `textSize` in reference pixels), rimmed unless `rimmed` is false.
+/// it (object `name` + "Label", `textSize` in reference pixels), its box ending `textRight` short of
+/// the button's right edge, rimmed unless `rimmed` is false.
 cv::Button& TextButton(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                        cv::Vec2 size, const char* icon, const char* key, float textSize, bool rimmed = true,
                        float textRight = ButtonTextRight);
