@@ -208,12 +208,16 @@ TEST_P(SettingsSwitchTest, ATapStoresTheSwitchWhichSurvivesARelaunch) {
     Open();
     Step(2);
     ASSERT_EQ(ToggleOn(c.toggle), c.startsOn);
-    if (c.effectOn) ASSERT_EQ(c.effectOn(), c.startsOn);
+    if (c.effectOn) {
+        ASSERT_EQ(c.effectOn(), c.startsOn);
+    }
 
     Tap(c.toggle);
     EXPECT_EQ(ToggleOn(c.toggle), !c.startsOn);
     EXPECT_EQ(store.GetInt(c.key, -1), c.startsOn ? 0 : 1);
-    if (c.effectOn) EXPECT_EQ(c.effectOn(), !c.startsOn) << "applied at once";
+    if (c.effectOn) {
+        EXPECT_EQ(c.effectOn(), !c.startsOn) << "applied at once";
+    }
     Step();
     EXPECT_EQ(Named(c.toggle).Children().front()->ActiveSelf(), c.startsOn) << "the off picture";
 
@@ -221,11 +225,15 @@ TEST_P(SettingsSwitchTest, ATapStoresTheSwitchWhichSurvivesARelaunch) {
     EXPECT_EQ(store.GetInt(c.key, -1), c.startsOn ? 0 : 1);
     Open();
     EXPECT_EQ(ToggleOn(c.toggle), !c.startsOn);
-    if (c.effectOn) EXPECT_EQ(c.effectOn(), !c.startsOn) << "the new launch starts with the stored switch";
+    if (c.effectOn) {
+        EXPECT_EQ(c.effectOn(), !c.startsOn) << "the new launch starts with the stored switch";
+    }
 
     Tap(c.toggle);
     EXPECT_EQ(store.GetInt(c.key, -1), c.startsOn ? 1 : 0);
-    if (c.effectOn) EXPECT_EQ(c.effectOn(), c.startsOn) << "and switches back";
+    if (c.effectOn) {
+        EXPECT_EQ(c.effectOn(), c.startsOn) << "and switches back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitchTest,
@@ -352,7 +360,9 @@ TEST_F(SettingsPanelTest, ALanguageButtonSwitchesEveryTextOfThePanel) {
             const auto* localized = texts[i]->Owner().GetComponent<Localization::LocalizedText>();
             ASSERT_NE(localized, nullptr) << name << " is not localized";
             EXPECT_EQ(texts[i]->GetText(), service.GetLocalizedValue(localized->key)) << name;
-            if (const std::optional<cv::FontAsset> font = service.GetLocalizedFont()) EXPECT_EQ(texts[i]->Font(), *font) << name;
+            if (const std::optional<cv::FontAsset> font = service.GetLocalizedFont()) {
+                EXPECT_EQ(texts[i]->Font(), *font) << name;
+            }
         }
     }
     for (const std::string& line : errors) EXPECT_EQ(line.find("Localization text with key"), std::string::npos) << line;
