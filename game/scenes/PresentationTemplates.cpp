@@ -57,7 +57,9 @@ RainSettings Settings() {
     s.nearColor = Color::Hex(0xe2efff, 0.75f);
     s.spawnMargin = 1.5f;
     s.picture = "sprites/effects/raindrop.svg";
-    s.sortingOrder = 30;
+    // Behind the shelter (order 2), so no rain falls inside it; over the sky, the ground strip and
+    // the mine's surface.
+    s.sortingOrder = 1;
     return s;
 }
 
