@@ -19,6 +19,24 @@ namespace cv {
 
 namespace {
 float Radians(Quat q) { return q.Degrees() * Deg2Rad; }
+
+/// The box, with its corners cut at 45 degrees this far along each edge (0 keeps them sharp).
+void ShapeBox(b2PolygonShape& box, Vec2 half, Vec2 centre, float radians, float cornerCut) {
+    const float cut = std::min({cornerCut, half.x - b2_linearSlop, half.y - b2_linearSlop});
+    if (cut <= 0.0f) {
+        box.SetAsBox(half.x, half.y, {centre.x, centre.y}, radians);
+        return;
+    }
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const Vec2 corners[8]{{half.x, -half.y + cut}, {half.x, half.y - cut},  {half.x - cut, half.y},
+                          {-half.x + cut, half.y}, {-half.x, half.y - cut}, {-half.x, -half.y + cut},
+                          {-half.x + cut, -half.y}, {half.x - cut, -half.y}};
+    b2Vec2 points[8];
+    for (int i = 0; i < 8; ++i)
+        points[i] = {centre.x + c * corners[i].x - s * corners[i].y, centre.y + s * corners[i].x + c * corners[i].y};
+    box.Set(points, 8);
+}
 }  // namespace
 
 RigidBody2D* BoxCollider2D::AttachedBody() const { return body_.Get(); }
@@ -46,6 +64,11 @@ void BoxCollider2D::SetFriction(float friction) {
 void BoxCollider2D::SetBounciness(float bounciness) {
     bounciness_ = bounciness;
     if (fixture_) fixture_->SetRestitution(bounciness);
+}
+
+void BoxCollider2D::SetCornerCut(float cut) {
+    cornerCut_ = std::max(cut, 0.0f);
+    if (fixture_) Reattach(*PhysicsWorld::Current());
 }
 
 void BoxCollider2D::SetCategory(uint16_t bits) {
@@ -111,7 +134,7 @@ void BoxCollider2D::Attach(PhysicsWorld& world) {
 
     const BodyShape shape = ShapeOn(bodyPosition, bodyRotation);
     b2PolygonShape box;
-    box.SetAsBox(shape.half.x, shape.half.y, {shape.centre.x, shape.centre.y}, shape.radians);
+    ShapeBox(box, shape.half, shape.centre, shape.radians, cornerCut_);
 
     b2FixtureDef def;
     def.shape = &box;
@@ -150,7 +173,7 @@ void BoxCollider2D::FollowBody() {
     if (shape == childShape_) return;
     childShape_ = shape;
     auto* box = static_cast<b2PolygonShape*>(fixture_->GetShape());
-    box->SetAsBox(shape.half.x, shape.half.y, {shape.centre.x, shape.centre.y}, shape.radians);
+    ShapeBox(*box, shape.half, shape.centre, shape.radians, cornerCut_);
     // Re-setting the body's own transform refreshes the fixture's bounds in the broad-phase.
     b2Body* b = fixture_->GetBody();
     b->SetTransform(b->GetPosition(), b->GetAngle());

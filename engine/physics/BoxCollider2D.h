@@ -35,6 +35,11 @@ public:
     /// 0 stops dead, 1 bounces back at full speed.
     float Bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness);
+    /// Cuts the box's corners at 45 degrees, this far along each edge in world units (at most half
+    /// the shorter side): a box pushed against a block's corner slides past it on the cut.
+    /// 0 (the default) keeps sharp corners.
+    float CornerCut() const { return cornerCut_; }
+    void SetCornerCut(float cut);
     /// The collider's category bits and the categories it meets; changes apply at once.
     uint16_t Category() const { return category_; }
     void SetCategory(uint16_t bits);
@@ -83,6 +88,7 @@ private:
     bool trigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
+    float cornerCut_ = 0.0f;
     uint16_t category_ = 0x0001;
     uint16_t collidesWith_ = 0xFFFF;
 
