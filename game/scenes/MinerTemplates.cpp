@@ -50,10 +50,14 @@ using QRV::Global::Cache::VeskCacheInstallMachine;
 namespace miner {
 constexpr Vec2 Start{0.0f, -6.0f};       // inside the shelter, above the elevator
 constexpr Vec2 BodySize{0.7f, 0.85f};
+// No grip against the rock: pushed against a block's corner, the miner slides past it instead of
+// sticking where its head overlaps the next row by a hair.
+constexpr float Friction = 0.0f;
+constexpr float CornerCut = 0.2f;
 constexpr float Mass = 8.0f;  // kilograms: heavy against the towed pieces, so they follow, not hold back
 constexpr float Speed = 4.0f;            // world units per second
 constexpr Vec2 DrillSize{1.0f, 0.5f};
-constexpr Vec2 DrillCollider{0.45f, 0.3f};
+constexpr Vec2 DrillCollider{0.45f, 0.7f};
 constexpr float DrillColliderReach = 0.65f;  // centre of the bit, from the grip
 // Drill poses by direction (right, left, up, down): where the grip sits from the miner's centre.
 constexpr std::array<Vec2, 4> DrillGrip{Vec2{0.3f, -0.1f}, Vec2{-0.3f, -0.1f}, Vec2{0.0f, 0.35f}, Vec2{0.0f, -0.4f}};
@@ -105,6 +109,10 @@ constexpr Vec2 ConverterSize{2.0f, 2.0f};
 // --- towed resources -------------------------------------------------------------------------------
 namespace ore {
 constexpr float PieceSize = 0.5f;
+// Pieces meet nothing solid (not the rock, the miner or each other), so a tow never wedges the
+// shaft or holds the miner back; they still meet the converter's trigger.
+constexpr uint16_t Category = 0x0008;
+constexpr uint16_t ConverterCategory = 0x0010;  // the one thing a piece meets
 constexpr float Mass = 0.2f;
 constexpr float SpringHertz = 2.0f;
 constexpr float SpringDamping = 0.6f;
@@ -215,7 +223,10 @@ MinerParts BuildMiner(cv::Engine& engine, cv::Joystick& joystick) {
     body.SetGravityScale(0.0f);
     body.SetMass(miner::Mass);
     body.SetConstraints(cv::RigidbodyConstraints2D::FreezeRotation);
-    root.AddComponent<cv::BoxCollider2D>().SetSize(miner::BodySize);
+    auto& collider = root.AddComponent<cv::BoxCollider2D>();
+    collider.SetSize(miner::BodySize);
+    collider.SetFriction(miner::Friction);
+    collider.SetCornerCut(miner::CornerCut);
     auto& sprite = root.AddComponent<cv::SpriteRenderer>("sprites/miner/miner_idle.svg");
     sprite.SetSortingOrder(20);
     auto& animator = root.AddComponent<cv::Animator>(MinerAnimations());
@@ -312,6 +323,7 @@ cv::BoxCollider2D& Zone(cv::Engine& engine, const char* name, Vec2 at, Vec2 size
 void BuildConverter(cv::Engine& engine) {
     cv::BoxCollider2D& trigger = Zone(engine, "Converter", Resource::RefinerPosition, shelter::ConverterSize);
     trigger.Owner().SetTag("Conversioner");
+    trigger.SetCategory(trigger.Category() | ore::ConverterCategory);
     // The springs of arriving pieces hang on this body.
     trigger.Owner().AddComponent<cv::RigidBody2D>().SetBodyType(cv::RigidBodyType2D::Kinematic);
 }
@@ -376,6 +388,8 @@ SceneObject& ResourceTemplate(cv::Engine& engine, const ore::Kind& kind) {
     body.SetGravityScale(1.0f);
     auto& collider = o.AddComponent<cv::BoxCollider2D>();
     collider.SetSize({ore::PieceSize, ore::PieceSize});
+    collider.SetCategory(ore::Category);
+    collider.SetCollidesWith(ore::ConverterCategory);
     auto& spring = o.AddComponent<cv::SpringJoint2D>();
     spring.SetFrequency(ore::SpringHertz);
     spring.SetDampingRatio(ore::SpringDamping);

@@ -70,7 +70,7 @@ constexpr const char* RefillWithGold = R"(at 0.2 click QuickTipOKButton
 at 0.5 joystick 0 -1
 at 3.5 joystick 1 0
 at 6 joystick -1 0
-at 8.2 joystick 0 1
+at 7.3 joystick 0 1
 at 14 joystick 0.6 -0.8
 at 15.9 joystick 0 0
 at 16.5 click BattleModeButton
