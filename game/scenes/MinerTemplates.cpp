@@ -50,14 +50,14 @@ using QRV::Global::Cache::VeskCacheInstallMachine;
 namespace miner {
 constexpr Vec2 Start{0.0f, -6.0f};       // inside the shelter, above the elevator
 constexpr Vec2 BodySize{0.7f, 0.85f};
-// No grip against the rock: pushed against a block's corner, the miner slides past it instead of
-// sticking where its head overlaps the next row by a hair.
+// No grip against the rock, and corners cut at 45 degrees: pushed against a block's corner that
+// overlaps its head or feet by less than the cut, the miner slides past it instead of stopping dead.
 constexpr float Friction = 0.0f;
 constexpr float CornerCut = 0.2f;
 constexpr float Mass = 8.0f;  // kilograms: heavy against the towed pieces, so they follow, not hold back
 constexpr float Speed = 4.0f;            // world units per second
 constexpr Vec2 DrillSize{1.0f, 0.5f};
-constexpr Vec2 DrillCollider{0.45f, 0.7f};
+constexpr Vec2 DrillCollider{0.45f, 0.3f};
 constexpr float DrillColliderReach = 0.65f;  // centre of the bit, from the grip
 // Drill poses by direction (right, left, up, down): where the grip sits from the miner's centre.
 constexpr std::array<Vec2, 4> DrillGrip{Vec2{0.3f, -0.1f}, Vec2{-0.3f, -0.1f}, Vec2{0.0f, 0.35f}, Vec2{0.0f, -0.4f}};
