@@ -43,7 +43,9 @@ TEST_P(CornerCutTest, ABoxSlidesUnderACornerItOverlapsByLessThanItsCut) {
 
     const Vec2 at = mover.GetTransform().Position();
     EXPECT_EQ(at.x < -3.0f, c.passes) << "x " << at.x;
-    if (c.passes) EXPECT_LT(at.y + 0.425f, 0.5f + 0.01f) << "pressed down under the corner";
+    if (c.passes) {
+        EXPECT_LT(at.y + 0.425f, 0.5f + 0.01f) << "pressed down under the corner";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, CornerCutTest,
