@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdditionalUIZoneShow.h"
+#include "support/ShippedData.h"
 #include "Camera/CameraShake.h"
 #include "DataBase/DB.h"
 #include "DrawnText.h"
@@ -44,14 +45,7 @@ constexpr int MagazineSize = 20;
 constexpr float StepDegrees = 2.0f;  // one turn of the turret at its default speed
 const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
 
-fs::path SourceData() { return fs::path(CV_SOURCE_TESTDATA_DIR).parent_path().parent_path() / "data"; }
-
-/// The build's copy of the data folder, which also holds the fonts, once it has been made; else the
-/// source's (texts but no fonts).
-fs::path ShippedData() {
-    const fs::path built = CV_TEST_DATA_DIR;
-    return fs::is_directory(built / "Languages") && fs::is_directory(built / "sprites") ? built : SourceData();
-}
+using cv::test::ShippedData;
 
 /// The game scene's miner, controls and wallet, and the defence interface bound to bare defence
 /// services (a day far too long to end, a shelter, a turret with its magazine, the upgrade unlocks),

@@ -27,6 +27,7 @@
 #include "scenes/LanguageService.h"
 #include "scenes/PresentationTemplates.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "support/ShippedData.h"
 #include "support/GameTest.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -51,14 +52,7 @@ constexpr Vec2 Screen{1280.0f, 720.0f};
 const char* const Languages[] = {"en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
 const char* const QualityButtons[] = {"GraphicsLowButton", "GraphicsMediumButton", "GraphicsHighButton"};
 
-fs::path SourceData() { return fs::path(CV_SOURCE_TESTDATA_DIR).parent_path().parent_path() / "data"; }
-
-/// The build's copy of the data folder (fonts and sounds included) once it has been made; else the
-/// source's (texts and pictures only).
-fs::path ShippedData() {
-    const fs::path built = CV_TEST_DATA_DIR;
-    return fs::is_directory(built / "Languages") && fs::is_directory(built / "sprites") ? built : SourceData();
-}
+using cv::test::ShippedData;
 
 /// The menu's services (language, store, frame rate, music, sound, graphics quality) and the
 /// settings panel on a 1280 x 720 canvas, in English, as a launch of the game builds them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boost.h"
+#include "support/ShippedData.h"
 #include "BoostSelectionFrame.h"
 #include "Camera/CameraShake.h"
 #include "ControlPanel.h"
@@ -48,13 +49,7 @@ using Localization::LocalizationManager;
 
 constexpr Vec2 Screen{1280.0f, 720.0f};
 
-fs::path SourceData() { return fs::path(CV_SOURCE_TESTDATA_DIR).parent_path().parent_path() / "data"; }
-
-/// The build's copy of the data folder (with the fonts) once it has been made; else the source's.
-fs::path ShippedData() {
-    const fs::path built = CV_TEST_DATA_DIR;
-    return fs::is_directory(built / "Languages") && fs::is_directory(built / "sprites") ? built : SourceData();
-}
+using cv::test::ShippedData;
 
 /// The game scene's miner, controls and wallet, a shelter and a bare turret, and the shop bound to
 /// the control panel's button, on a 1280 x 720 screen in English.
@@ -507,7 +502,9 @@ TEST_P(ShopLayoutTest, EveryControlIsOnScreenApartAndLargeEnoughForAFinger) {
         const cv::RectF r = rectOf(a);
         EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= GetParam().x && r.y + r.h <= GetParam().y) << a;
         for (const std::string& b : all)
-            if (a < b) EXPECT_FALSE(Overlap(r, rectOf(b))) << a << " and " << b;
+            if (a < b) {
+                EXPECT_FALSE(Overlap(r, rectOf(b))) << a << " and " << b;
+            }
     }
     for (const std::string& c : controls) {
         const cv::RectF r = rectOf(c);
