@@ -46,8 +46,9 @@ bool Application::OpenWindow() {
     render_ = std::make_unique<cv::RenderSystem>(window_->GetRenderer());
     render_->AddLayer(canvases_);
     events_ = std::make_unique<EventPump>(pointers_, *window_);
-    input_ = std::make_unique<InputPlayer>(std::move(script_), engine_, pointers_,
-                                           [this](const std::string& path) { SaveScreenshot(path); });
+    runner_ = std::make_unique<InputCommandRunner>(engine_, pointers_,
+                                                   [this](const std::string& path) { SaveScreenshot(path); });
+    input_ = std::make_unique<InputPlayer>(std::move(script_), *runner_);
     return true;
 }
 

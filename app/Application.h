@@ -6,6 +6,7 @@
 #include "CanvasLayer.h"
 #include "CommandLine.h"
 #include "EventPump.h"
+#include "InputCommandRunner.h"
 #include "InputPlayer.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
@@ -57,6 +58,7 @@ private:
     cv::PointerRouter pointers_;
     std::unique_ptr<EventPump> events_;
     InputScript script_;
+    std::unique_ptr<InputCommandRunner> runner_;
     std::unique_ptr<InputPlayer> input_;
     bool mapDumped_ = false;
     uint64_t frames_ = 0;
