@@ -31,6 +31,12 @@ constexpr int HeadlessHeight = 720;
 Application::Application(Options options, InputScript script)
     : options_(std::move(options)), script_(std::move(script)) {
     scenes::RegisterAll(engine_);
+    // A recording replays the run it came from: how that run started wins over the command line.
+    const RecordedStart& recorded = script_.start;
+    if (recorded.seed) options_.seed = recorded.seed;
+    if (recorded.scene) options_.scene = *recorded.scene;
+    if (recorded.planet) options_.planet = *recorded.planet;
+    if (recorded.upgrade) options_.upgrade = *recorded.upgrade;
 }
 
 Application::~Application() {
@@ -41,13 +47,19 @@ Application::~Application() {
 }
 
 bool Application::OpenWindow() {
-    window_ = options_.headless ? cv::Window::CreateHeadless(HeadlessWidth, HeadlessHeight) : cv::Window::Create();
+    // A replay opens a screen of the recorded size, so its raw pointers land where they did.
+    const int width = script_.start.screenWidth.value_or(HeadlessWidth);
+    const int height = script_.start.screenHeight.value_or(HeadlessHeight);
+    window_ = options_.headless ? cv::Window::CreateHeadless(width, height)
+                                : cv::Window::Create({.width = width, .height = height});
     if (!window_) return false;
     render_ = std::make_unique<cv::RenderSystem>(window_->GetRenderer());
     render_->AddLayer(canvases_);
-    events_ = std::make_unique<EventPump>(pointers_, *window_);
     runner_ = std::make_unique<InputCommandRunner>(engine_, pointers_,
                                                    [this](const std::string& path) { SaveScreenshot(path); });
+    events_ = std::make_unique<EventPump>(*runner_, *window_);
+    events_->SetLiveInput(!script_.Replays());
+    drawEveryFrame_ = !options_.headless || script_.start.window;
     input_ = std::make_unique<InputPlayer>(std::move(script_), *runner_);
     return true;
 }
@@ -67,7 +79,9 @@ bool Application::Start() {
     if (options_.dataDir) cv::DataFolder::SetRoot(*options_.dataDir);
     prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
     cv::Prefs::Install(&prefs_);
-    cv::Random::Seed(options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter())));
+    seed_ = options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+    cv::Random::Seed(seed_);
+    if (options_.record && !StartRecording()) return false;
 
     // What the landing menu would have chosen, for a game started directly.
     DataBase::GameData& landing = scenes::GameDataAsset();
@@ -84,14 +98,16 @@ int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (KeepRunning()) {
-        if (!events_->Poll(engine_)) break;
-        if (!input_->Play(simulatedSeconds_)) break;
+        if (!events_->Poll()) break;
+        if (!input_->Play(frames_, simulatedSeconds_)) break;
         float seconds = HeadlessFrameSeconds;
         if (!options_.headless) {
             const auto now = Clock::now();
             seconds = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        seconds = input_->FrameSeconds(frames_).value_or(seconds);  // a replay keeps the recorded clock
+        if (recorder_) recorder_->Frame(frames_, seconds);
         RunFrame(seconds);
         if (!options_.headless) Pace(last);
     }
@@ -108,10 +124,21 @@ void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
 }
 
+bool Application::StartRecording() {
+    recorder_ = std::make_unique<InputRecorder>();
+    if (!recorder_->Open(*options_.record)) return false;
+    const cv::Vec2 screen = window_->DrawableSize();
+    recorder_->Start({seed_, options_.scene, options_.planet, options_.upgrade, static_cast<int>(screen.x),
+                      static_cast<int>(screen.y), !options_.headless});
+    runner_->Watch([this](const InputCommand& c) { recorder_->Command(frames_, c); });
+    return true;
+}
+
 bool Application::KeepRunning() const {
+    if (input_->Ended(frames_)) return false;  // a replay stops where its recording stopped
     if (options_.frames) return static_cast<int64_t>(frames_) < *options_.frames;
     // A headless run without a frame limit ends with its script.
-    return !(options_.headless && options_.input && input_->Finished());
+    return !(options_.headless && options_.input && input_->Finished(frames_));
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file) {
@@ -124,8 +151,9 @@ void Application::RunFrame(float seconds) {
     NoteSceneLoads();
     if (options_.dumpMap) DumpMapOnce();
     // Nobody watches a headless run: its frames are drawn when a screenshot is taken (and once at the
-    // start, so cameras and canvases know the screen's size).
-    if (!options_.headless || frames_ == 0) render_->RenderFrame();
+    // start, so cameras and canvases know the screen's size). A replay of a windowed run draws like
+    // the window did, as drawing lays out the canvases.
+    if (drawEveryFrame_ || frames_ == 0) render_->RenderFrame();
     ++frames_;
     simulatedSeconds_ += seconds;
 }
@@ -141,6 +169,7 @@ void Application::DumpMapOnce() {
 void Application::Finish() {
     engine_.SendApplicationQuit();
     if (options_.screenshot) SaveScreenshot(*options_.screenshot);
+    if (recorder_) recorder_->End(frames_);
     if (options_.report) PrintReport();
 }
 
@@ -151,7 +180,7 @@ void Application::NoteSceneLoads() {
 }
 
 void Application::PrintReport() const {
-    const nlohmann::json report = RunReport::Describe(engine_, {frames_, simulatedSeconds_, options_.seed, scenes_});
+    const nlohmann::json report = RunReport::Describe(engine_, {frames_, simulatedSeconds_, seed_, scenes_});
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
 }

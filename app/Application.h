@@ -8,6 +8,7 @@
 #include "EventPump.h"
 #include "InputCommandRunner.h"
 #include "InputPlayer.h"
+#include "InputRecorder.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
@@ -37,6 +38,8 @@ public:
 private:
     bool Start();
     bool OpenWindow();
+    /// Opens the --record file, writes how the run starts and watches every command from now on.
+    bool StartRecording();
     void RunFrame(float seconds);
     void Finish();
     void PrintReport() const;
@@ -60,6 +63,9 @@ private:
     InputScript script_;
     std::unique_ptr<InputCommandRunner> runner_;
     std::unique_ptr<InputPlayer> input_;
+    std::unique_ptr<InputRecorder> recorder_;  // with --record
+    uint32_t seed_ = 0;                        // the random source's seed, given or chosen
+    bool drawEveryFrame_ = false;              // in a window, or replaying a windowed run
     bool mapDumped_ = false;
     uint64_t frames_ = 0;
     std::vector<std::string> scenes_;

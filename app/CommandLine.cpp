@@ -31,7 +31,10 @@ std::string Usage() {
            "  --input FILE      play timed input: 'at T joystick X Y', 'at T press|release|click NAME',\n"
            "                    'at T key KEY down|up', 'at T screenshot PATH', 'at T quit'\n"
            "                    (T in seconds, 0 to " + std::to_string(static_cast<int>(InputScript::MaxSeconds)) +
-           "; KEY a key name SDL knows, such as Left or Space)\n"
+           "; KEY a key name SDL knows, such as Left or Space); a file written by --record\n"
+           "                    replays that run exactly, with its seed, start and frame times\n"
+           "  --record FILE     write everything that reached the game (pointers, keys, gamepad, script\n"
+           "                    commands) with its frame, each frame's length and the seed to FILE\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
@@ -63,6 +66,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
         {"--input", [&](const std::string& v) { return !v.empty() && (o.input = v, true); }},
+        {"--record", [&](const std::string& v) { return !v.empty() && (o.record = v, true); }},
         {"--planet", [&](const std::string& v) { return ParseNumber<int>(v, o.planet, -1, 3); }},
         {"--upgrade", [&](const std::string& v) { return ParseNumber<int>(v, o.upgrade, -1, 2); }},
     };

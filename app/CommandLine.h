@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> record;
     bool report = false;
     bool dumpMap = false;
     /// Check the language files of this folder (empty: the data folder's) and exit.

@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
-#include "core/Engine.h"
+#include <algorithm>
+#include <optional>
+
+#include "InputCommandRunner.h"
 #include "render/Window.h"
 #include "ui/GamepadState.h"
-#include "ui/KeyboardState.h"
-#include "ui/PointerRouter.h"
 
 namespace app {
 namespace {
+
+using Kind = InputCommand::Kind;
 
 cv::GamepadAxis ToAxis(Uint8 axis) {
     switch (axis) {
@@ -22,72 +25,94 @@ cv::GamepadAxis ToAxis(Uint8 axis) {
     }
 }
 
-}  // namespace
-
-void EventPump::SetPaused(cv::Engine& engine, bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    if (paused) {
-        pointers_.CancelAll();
-        cv::KeyboardState::Clear();
-    }
-    engine.SendApplicationPause(paused);
+InputCommand Pause(bool paused) {
+    InputCommand c;
+    c.kind = Kind::Pause;
+    c.down = paused;
+    return c;
 }
 
-bool EventPump::Poll(cv::Engine& engine) {
+InputCommand Pointer(Kind kind, int64_t id, cv::Vec2 at) {
+    InputCommand c;
+    c.kind = kind;
+    c.pointer = id;
+    c.x = at.x;
+    c.y = at.y;
+    return c;
+}
+
+InputCommand Axis(cv::GamepadAxis axis, float value) {
+    InputCommand c;
+    c.kind = Kind::Axis;
+    c.axis = axis;
+    c.x = value;
+    return c;
+}
+
+/// The input command an event stands for; nullopt for the events that carry none.
+std::optional<InputCommand> Translate(const SDL_Event& e, float density, cv::Vec2 drawable) {
+    const auto finger = [&](Kind kind) {
+        // Finger ids are offset so that no finger can take the mouse's id.
+        return Pointer(kind, e.tfinger.fingerId + 1, {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
+    };
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND: return Pause(true);
+        case SDL_APP_DIDENTERFOREGROUND: return Pause(false);
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                return Pause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                return Pause(false);
+            return std::nullopt;
+        // Touch also produces emulated mouse events; the fingers are handled on their own.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
+                           {e.button.x * density, e.button.y * density});
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return Pointer(Kind::PointerMove, 0, {e.motion.x * density, e.motion.y * density});
+        case SDL_FINGERDOWN: return finger(Kind::PointerDown);
+        case SDL_FINGERMOTION: return finger(Kind::PointerMove);
+        case SDL_FINGERUP: return finger(Kind::PointerUp);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            // A held key's repeats change nothing; a key SDL cannot name is one no control reads.
+            const char* name = SDL_GetKeyName(e.key.keysym.sym);
+            if (e.key.repeat || !*name) return std::nullopt;
+            InputCommand c;
+            c.kind = Kind::Key;
+            c.name = name;
+            c.down = e.type == SDL_KEYDOWN;
+            return c;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            // SDL's axes run to -32768, a hair past a full pull.
+            return Axis(ToAxis(e.caxis.axis), std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool EventPump::Poll() {
     bool running = true;
     const float density = window_.PixelDensity();
     const cv::Vec2 drawable = window_.DrawableSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: running = false; break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    SetPaused(engine, true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    SetPaused(engine, false);
-                break;
-            // Touch also produces emulated mouse events; the fingers are handled on their own.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointers_.PointerDown(cv::PointerRouter::MouseId, {e.button.x * density, e.button.y * density});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointers_.PointerUp(cv::PointerRouter::MouseId, {e.button.x * density, e.button.y * density});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointers_.PointerMove(cv::PointerRouter::MouseId, {e.motion.x * density, e.motion.y * density});
-                break;
-            // Finger ids are offset so that no finger can take the mouse's id.
-            case SDL_FINGERDOWN:
-                pointers_.PointerDown(e.tfinger.fingerId + 1, {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
-                break;
-            case SDL_FINGERMOTION:
-                pointers_.PointerMove(e.tfinger.fingerId + 1, {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
-                break;
-            case SDL_FINGERUP:
-                pointers_.PointerUp(e.tfinger.fingerId + 1, {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
-                cv::KeyboardState::SetKey(SDL_GetKeyName(e.key.keysym.sym), true);
-                break;
-            case SDL_KEYUP: cv::KeyboardState::SetKey(SDL_GetKeyName(e.key.keysym.sym), false); break;
-            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: cv::GamepadState::Clear(); break;
-            case SDL_CONTROLLERAXISMOTION:
-                cv::GamepadState::SetAxis(ToAxis(e.caxis.axis), e.caxis.value / 32767.0f);
-                break;
-            default: break;
-        }
+        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;
+        if (!live_) continue;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
+        if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+            // A removed gamepad leaves every axis centred.
+            for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_TRIGGERRIGHT; ++axis)
+                runner_.Run(Axis(ToAxis(static_cast<Uint8>(axis)), 0.0f));
+        if (const std::optional<InputCommand> c = Translate(e, density, drawable)) runner_.Run(*c);
     }
     return running;
 }

@@ -1,29 +1,30 @@
 #pragma once
 
 namespace cv {
-class Engine;
-class PointerRouter;
 class Window;
 }  // namespace cv
 
 namespace app {
 
-/// Turns the platform's events into the engine's: quit; pause/resume when the window is minimised,
-/// hidden or loses focus (or the app goes to the background on a phone); mouse and touch fingers to the user
-/// interface; keys and the gamepad's stick to the input state; F11 to fullscreen.
+class InputCommandRunner;
+
+/// Turns the platform's events into input commands for the runner: pause/resume when the window is
+/// minimised, hidden or loses focus (or the app goes to the background on a phone); mouse and touch
+/// fingers as raw pointers; keys and the gamepad's axes. Quit and F11 (fullscreen) it handles itself.
 class EventPump {
 public:
-    EventPump(cv::PointerRouter& pointers, cv::Window& window) : pointers_(pointers), window_(window) {}
+    EventPump(InputCommandRunner& runner, cv::Window& window) : runner_(runner), window_(window) {}
 
     /// Handles every pending event; false once the player asked to quit.
-    bool Poll(cv::Engine& engine);
+    bool Poll();
+    /// With live input off (a replay) only quitting is heard: the player's hands would change the
+    /// recorded run.
+    void SetLiveInput(bool live) { live_ = live; }
 
 private:
-    void SetPaused(cv::Engine& engine, bool paused);
-
-    cv::PointerRouter& pointers_;
+    InputCommandRunner& runner_;
     cv::Window& window_;
-    bool paused_ = false;
+    bool live_ = true;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "ui/GamepadState.h"
 #include "ui/Joystick.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
@@ -24,6 +25,7 @@ cv::Vec2 Centre(const cv::RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f
 
 bool InputCommandRunner::Run(const InputCommand& c) {
     using Kind = InputCommand::Kind;
+    if (watch_) watch_(c);
     switch (c.kind) {
         case Kind::Joystick: PullJoystick(c.x, c.y); break;
         case Kind::Press: PointerOnElement(c.name, true); break;
@@ -34,8 +36,23 @@ bool InputCommandRunner::Run(const InputCommand& c) {
         case Kind::Key: cv::KeyboardState::SetKey(c.name, c.down); break;
         case Kind::Screenshot: screenshot_(c.name); break;
         case Kind::Quit: return false;
+        case Kind::PointerDown: pointers_.PointerDown(c.pointer, {c.x, c.y}); break;
+        case Kind::PointerMove: pointers_.PointerMove(c.pointer, {c.x, c.y}); break;
+        case Kind::PointerUp: pointers_.PointerUp(c.pointer, {c.x, c.y}); break;
+        case Kind::Axis: cv::GamepadState::SetAxis(c.axis, c.x); break;
+        case Kind::Pause: SetPaused(c.down); break;
     }
     return true;
+}
+
+void InputCommandRunner::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        pointers_.CancelAll();
+        cv::KeyboardState::Clear();
+    }
+    engine_.SendApplicationPause(paused);
 }
 
 void InputCommandRunner::PullJoystick(float x, float y) {

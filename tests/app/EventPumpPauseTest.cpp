@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventPump.h"
+#include "InputCommandRunner.h"
 #include "core/Engine.h"
 #include "render/Window.h"
 #include "ui/PointerRouter.h"
@@ -52,15 +53,16 @@ protected:
 // Every way of leaving the game that the platform reports pauses it once, and coming back resumes it.
 TEST_P(EventPumpPauseTest, LeavingPausesOnceAndComingBackResumes) {
     ASSERT_TRUE(window);
-    app::EventPump pump(pointers, *window);
+    app::InputCommandRunner runner(engine, pointers, [](const std::string&) {});
+    app::EventPump pump(runner, *window);
     const LeaveCase& c = GetParam();
     SDL_Event leave = Event(c.type, c.windowEvent);
     SDL_PushEvent(&leave);
     SDL_PushEvent(&leave);
-    EXPECT_TRUE(pump.Poll(engine));
+    EXPECT_TRUE(pump.Poll());
     SDL_Event back = Event(c.backType, c.backWindowEvent);
     SDL_PushEvent(&back);
-    EXPECT_TRUE(pump.Poll(engine));
+    EXPECT_TRUE(pump.Poll());
     EXPECT_EQ(recorder->states, (std::vector<bool>{true, false}));
 }
 

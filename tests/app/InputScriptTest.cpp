@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "InputScript.h"
 #include "support/TempFolder.h"
@@ -46,6 +48,24 @@ TEST(InputScriptTest, BadLineNamesItsNumber) {
         {"at 86400.5 quit\n", "line 1: bad time"},
         {"at 1e30 quit\n", "line 1: bad time"},
         {"at inf quit\n", "line 1: bad time"},
+        {"on x quit\n", "line 1: bad frame"},
+        {"on 86400001 quit\n", "line 1: bad frame"},
+        {"on 1\n", "line 1:"},
+        {"on 1 pointer sideways 0 1 1\n", "line 1: pointer needs"},
+        {"on 1 pointer down -1 1 1\n", "line 1: pointer needs"},
+        {"on 1 pointer down 0 1\n", "line 1: pointer needs"},
+        {"on 1 axis Nose 0.5\n", "line 1: axis needs"},
+        {"on 1 axis LeftX 1.5\n", "line 1: axis needs"},
+        {"on 1 pause maybe\n", "line 1: pause needs"},
+        {"frame 1\n", "line 1: frame needs"},
+        {"frame 1 -0.5\n", "line 1: bad frame time"},
+        {"frame 1 61\n", "line 1: bad frame time"},
+        {"end\n", "line 1: bad frame"},
+        {"seed -1\n", "line 1: seed needs"},
+        {"planet 4\n", "line 1: planet lies"},
+        {"upgrade -2\n", "line 1: upgrade lies"},
+        {"window 0 10\n", "line 1: window needs"},
+        {"scene\n", "line 1: scene needs"},
     };
     for (const auto& [text, prefix] : cases) {
         const InputScript s = InputScript::Parse(text);
@@ -65,6 +85,83 @@ TEST(InputScriptTest, KeysGoBySdlNamesInAnyCaseAndTimesReachADay) {
     ASSERT_EQ(s.commands.size(), 5u);
     EXPECT_EQ(s.commands[1].name, "RETURN") << "the name is kept as written";
     EXPECT_DOUBLE_EQ(s.commands[4].time, InputScript::MaxSeconds);
+}
+
+// What a recording writes, read back: every command to the same command, values bit for bit.
+TEST(InputScriptTest, EveryCommandReadsBackFromItsText) {
+    const std::vector<std::string> texts = {
+        "joystick 0.1 -0.33333334",
+        "press Fire",
+        "release Fire",
+        "click PauseMenuButton",
+        "key Space down",
+        "key Left Shift up",
+        "screenshot out/shot.png",
+        "quit",
+        "pointer down 0 640.5 359.25",
+        "pointer move 7 0.016666668 1e+03",
+        "pointer up 12 1279 719",
+        "axis LeftX -1",
+        "axis TriggerRight 0.49999997",
+        "pause on",
+        "pause off",
+    };
+    for (const std::string& text : texts) {
+        const InputScript s = InputScript::Parse("on 42 " + text + "\n");
+        ASSERT_EQ(s.error, "") << text;
+        ASSERT_EQ(s.frameCommands.size(), 1u) << text;
+        EXPECT_EQ(s.frameCommands[0].frame, 42u);
+        const std::string written = s.frameCommands[0].Text();
+        const InputScript again = InputScript::Parse("on 42 " + written + "\n");
+        ASSERT_EQ(again.frameCommands.size(), 1u) << written;
+        const InputCommand& a = s.frameCommands[0];
+        const InputCommand& b = again.frameCommands[0];
+        EXPECT_EQ(a.kind, b.kind) << text;
+        EXPECT_EQ(a.name, b.name) << text;
+        EXPECT_EQ(a.x, b.x) << text << " became " << written;
+        EXPECT_EQ(a.y, b.y) << text << " became " << written;
+        EXPECT_EQ(a.down, b.down) << text;
+        EXPECT_EQ(a.pointer, b.pointer) << text;
+        EXPECT_EQ(a.axis, b.axis) << text;
+        EXPECT_EQ(written, InputScript::Parse("on 0 " + written).frameCommands.at(0).Text()) << text;
+    }
+    EXPECT_EQ(InputScript::Parse("on 1 key Left Shift up").frameCommands.at(0).name, "Left Shift");
+    EXPECT_EQ(InputScript::Parse("on 1 pointer move 7 1 2").frameCommands.at(0).Text(), "pointer move 7 1 2");
+}
+
+TEST(InputScriptTest, ARecordingKeepsItsStartFramesAndEnd) {
+    RecordedStart start;
+    start.seed = 4000000000u;
+    start.scene = "Menu";
+    start.planet = -1;
+    start.upgrade = 2;
+    start.screenWidth = 1920;
+    start.screenHeight = 1080;
+    start.window = true;
+    const float odd = 1.0f / 59.94f;
+    const InputScript s = InputScript::Parse(start.Text() + FrameTime{7, 0.02f}.Text() + "\n" +
+                                             FrameTime{0, odd}.Text() + "\n" +
+                                             "on 9 click PlayButton\non 3 pause on\nat 0.5 quit\nend 120\n");
+    ASSERT_EQ(s.error, "");
+    EXPECT_EQ(s.start.seed, 4000000000u);
+    EXPECT_EQ(s.start.scene, "Menu");
+    EXPECT_EQ(s.start.planet, -1);
+    EXPECT_EQ(s.start.upgrade, 2);
+    EXPECT_EQ(s.start.screenWidth, 1920);
+    EXPECT_EQ(s.start.screenHeight, 1080);
+    EXPECT_TRUE(s.start.window);
+    EXPECT_FALSE(InputScript::Parse("screen 64 36\n").start.window);
+    ASSERT_EQ(s.frameTimes.size(), 2u);
+    EXPECT_EQ(s.frameTimes[0].frame, 0u) << "frame times in frame order";
+    EXPECT_EQ(s.frameTimes[0].seconds, odd) << "bit for bit";
+    EXPECT_EQ(s.frameTimes[1].seconds, 0.02f);
+    ASSERT_EQ(s.frameCommands.size(), 2u);
+    EXPECT_EQ(s.frameCommands[0].kind, InputCommand::Kind::Pause) << "frame-numbered commands in frame order";
+    EXPECT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.endFrame, 120u);
+    EXPECT_TRUE(s.Replays());
+    EXPECT_FALSE(InputScript::Parse("seed 3\non 2 click PlayButton\n").Replays())
+        << "without frame times the run keeps its own clock and the player's hands";
 }
 
 TEST(InputScriptTest, OnlyARegularFileIsRead) {

@@ -1,0 +1,141 @@
+// What the platform's events become on their way to the game: the commands the runner sees, which a
+// recording writes down.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EventPump.h"
+#include "InputCommandRunner.h"
+#include "core/Engine.h"
+#include "render/Window.h"
+#include "ui/GamepadState.h"
+#include "ui/KeyboardState.h"
+#include "ui/PointerRouter.h"
+
+namespace {
+
+SDL_Event Mouse(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Motion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Axis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event Window(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    return e;
+}
+
+class EventPumpInputTest : public ::testing::Test {
+protected:
+    EventPumpInputTest() {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        runner.Watch([this](const app::InputCommand& c) { seen.push_back(c.Text()); });
+    }
+    ~EventPumpInputTest() override {
+        cv::KeyboardState::Clear();
+        cv::GamepadState::Clear();
+    }
+    bool Pump(const std::vector<SDL_Event>& events) {
+        for (SDL_Event e : events) SDL_PushEvent(&e);
+        return pump.Poll();
+    }
+
+    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(64, 36);
+    cv::PointerRouter pointers;
+    cv::Engine engine;
+    app::InputCommandRunner runner{engine, pointers, [](const std::string&) {}};
+    app::EventPump pump{runner, *window};
+    std::vector<std::string> seen;
+};
+
+TEST_F(EventPumpInputTest, EachEventBecomesTheCommandThatReachesTheGame) {
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(Pump({
+        Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+        Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 11, 21),  // only the left button points
+        Motion(12, 22),
+        Motion(13, 23, SDL_TOUCH_MOUSEID),  // a finger's copy as a mouse: the finger itself counts
+        Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 14, 24),
+        Finger(SDL_FINGERDOWN, 4, 0.5f, 0.25f),
+        Finger(SDL_FINGERMOTION, 4, 0.75f, 0.5f),
+        Finger(SDL_FINGERUP, 4, 1.0f, 1.0f),
+        Key(SDL_KEYDOWN, SDLK_LSHIFT),
+        Key(SDL_KEYDOWN, SDLK_LSHIFT, 1),  // a held key's repeat changes nothing
+        Key(SDL_KEYUP, SDLK_LSHIFT),
+        Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768),  // a hair past a full pull
+        Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
+        Window(SDL_WINDOWEVENT_FOCUS_LOST),
+        Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+    }));
+    const std::vector<std::string> expected = {
+        "pointer down 0 10 20",
+        "pointer move 0 12 22",
+        "pointer up 0 14 24",
+        "pointer down 5 32 9",  // finger ids step past the mouse's; places in drawable pixels
+        "pointer move 5 48 18",
+        "pointer up 5 64 36",
+        "key Left Shift down",
+        "key Left Shift up",
+        "axis LeftY -1",
+        "axis TriggerRight 1",
+        "pause on",
+        "pause off",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FLOAT_EQ(cv::GamepadState::Axis(cv::GamepadAxis::LeftY), -1.0f) << "the commands were carried out";
+}
+
+TEST_F(EventPumpInputTest, WithoutLiveInputOnlyQuittingIsHeard) {
+    ASSERT_TRUE(window);
+    pump.SetLiveInput(false);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(Pump({Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), Key(SDL_KEYDOWN, SDLK_a), quit}));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(cv::KeyboardState::IsDown("A"));
+}
+
+}  // namespace

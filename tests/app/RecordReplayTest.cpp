@@ -1,0 +1,67 @@
+// A run written down with --record and played again with --input: the same run, report for report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using cv::test::ReadBytes;
+using cv::test::WriteBytes;
+
+class RecordReplayTest : public ::testing::Test {
+protected:
+    /// A headless run on a fresh preference folder, as on a first launch; returns its report.
+    nlohmann::json Run(const std::string& arguments) {
+        const cv::test::TempFolder prefs;
+        // The desktop's ad answers at once, so its answer comes at the same frame in every run.
+        const cv::test::RunResult r = cv::test::RunGame("env CINDERVAULT_AD_DELAY_MS=0 " + std::string(CV_APP_PATH) +
+                                                            " --headless --report --prefs " + prefs.Path().string() +
+                                                            " " + arguments,
+                                                        false);
+        EXPECT_EQ(r.exitCode, 0) << r.output << r.errors;
+        return cv::test::LastLineJson(r.output);
+    }
+    std::string File(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    cv::test::TempFolder folder;
+};
+
+// From the menu through the landing into the mine and some digging, with no seed given: the recording
+// alone carries the chosen seed, the start and every command to their frames.
+TEST_F(RecordReplayTest, AScriptedRunReplaysToTheSameReport) {
+    WriteBytes(File("script.txt"), R"(at 0.5 click PlayButton
+at 1 click Planet2
+at 1.5 click LandButton
+at 5.5 click QuickTipOKButton
+at 6 joystick 0 -1
+at 8 joystick 0.7 -0.3
+at 9 key Left down
+at 9.5 key Left up
+at 10 joystick 0 0
+at 11 quit
+)");
+    const nlohmann::json played = Run("--scene Menu --input " + File("script.txt") + " --record " + File("run.rec"));
+    ASSERT_EQ(played["scenes"], (nlohmann::json{"Menu", "Game"}));
+    ASSERT_GT(played["blocksDestroyed"].get<int>(), 0) << "the run should have dug";
+
+    // The recording's start wins over a command line that says otherwise.
+    const nlohmann::json replayed =
+        Run("--scene Game --seed 99 --input " + File("run.rec") + " --record " + File("again.rec"));
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(ReadBytes(File("again.rec")), ReadBytes(File("run.rec"))) << "a replay records the same run";
+}
+
+// A windowed run's frames are as long as they took: the recorded lengths and end make the replay's clock.
+TEST_F(RecordReplayTest, RecordedFrameLengthsAndEndMakeTheClock) {
+    WriteBytes(File("clock.rec"), "seed 5\nscene Game\nframe 0 0.025\nframe 40 0.0125\nend 60\n");
+    const nlohmann::json report = Run("--input " + File("clock.rec"));
+    EXPECT_EQ(report["frames"], 60);
+    EXPECT_NEAR(report["seconds"].get<double>(), 40 * 0.025 + 20 * 0.0125, 1e-5);
+    EXPECT_EQ(report["seed"], 5);
+}
+
+}  // namespace
