@@ -30,7 +30,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     if (parent && !parent->IsAlive()) {
         // A child of an object already destroyed (from its OnDestroy, say) goes with its parent.
         object.MarkDestroyed();
-        anyDestroyed_ = true;
+        touched_.push_back(&object);
     } else if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -84,6 +84,7 @@ void Engine::Destroy(SceneObject& object) {
     for (SceneObject* o : subtree) {
         o->MarkDestroyed();
         for (auto& c : o->components_) MarkDestroyed(*c);
+        touched_.push_back(o);
     }
     for (SceneObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
@@ -93,7 +94,6 @@ void Engine::Destroy(SceneObject& object) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
     }
-    anyDestroyed_ = true;
 }
 
 void Engine::Destroy(Component& component) {
@@ -102,7 +102,7 @@ void Engine::Destroy(Component& component) {
     if (b) DisableForDestroy(*b);
     MarkDestroyed(component);
     if (b && b->awoken_) GuardedCall(b->Name(), "OnDestroy", [b] { b->OnDestroy(); });
-    anyDestroyed_ = true;
+    touched_.push_back(&component.Owner());
 }
 
 void Engine::Destroy(SceneObject& object, float delaySeconds) {
@@ -313,8 +313,7 @@ void Engine::RunTimers() {
 }
 
 void Engine::FlushDestroyed() {
-    if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
+    if (touched_.empty()) return;
     routines_.Compact();
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     std::erase_if(updateList_, dead);
@@ -322,9 +321,22 @@ void Engine::FlushDestroyed() {
     std::erase_if(lateList_, dead);
     std::erase_if(startQueue_, dead);
     std::erase_if(buildQueue_, dead);
-    for (auto& o : objects_)
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    bool objectsGone = false;
+    for (SceneObject* o : touched_) {
+        if (!o->IsAlive()) {
+            objectsGone = true;  // its components go with it
+            continue;
+        }
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
+    }
+    // The object list is walked for the pointers alone; only the listed ones are read.
+    if (objectsGone)
+        std::erase_if(objects_, [this](const std::unique_ptr<SceneObject>& o) {
+            return std::binary_search(touched_.begin(), touched_.end(), o.get()) && !o->IsAlive();
+        });
+    touched_.clear();
 }
 
 // --- messages -------------------------------------------------------------------------------------

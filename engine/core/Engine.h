@@ -119,7 +119,9 @@ private:
     std::deque<std::vector<SceneObject*>> scratch_;  // a deque: borrowed lists never move
     std::size_t scratchDepth_ = 0;
     int buildDepth_ = 0;
-    bool anyDestroyed_ = false;
+    // Destroyed objects and objects with a destroyed component since the last flush, so the flush
+    // visits those alone, not every object of a mine.
+    std::vector<SceneObject*> touched_;
 
     struct DelayedDestroy {
         double due;

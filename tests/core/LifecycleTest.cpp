@@ -92,6 +92,40 @@ TEST_F(EngineTest, DestroyMarksAtOnceAndFreesAtFrameEnd) {
     EXPECT_EQ(j.size(), 2u) << "no further callbacks";
 }
 
+TEST_F(EngineTest, FlushFreesEverythingDestroyedInAFrameAndKeepsTheRest) {
+    // A mine's worth of objects: every third one destroyed, every fifth survivor loses a component,
+    // a child goes with its parent, and one object is made under a destroyed one.
+    std::vector<SceneObject*> all;
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& o = engine.CreateObject("cell" + std::to_string(i));
+        o.AddComponent<Recorder>(&journal, "a");
+        o.AddComponent<Recorder>(&journal, "b");
+        all.push_back(&o);
+    }
+    SceneObject& child = engine.CreateObject("child", all[3]);
+    Step();
+    std::vector<std::string> survivors;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) {
+            engine.Destroy(*all[i]);
+            continue;
+        }
+        survivors.push_back(all[i]->Name());
+        if (i % 5 == 0) engine.Destroy(*all[i]->Components().front());
+    }
+    engine.CreateObject("late", &child);  // born destroyed
+    Step();
+
+    std::vector<std::string> left;
+    for (const auto& o : engine.Objects()) {
+        left.push_back(o->Name());
+        const int i = std::stoi(o->Name().substr(4));
+        EXPECT_EQ(o->Components().size(), i % 5 == 0 ? 1u : 2u) << o->Name();
+        for (const auto& c : o->Components()) EXPECT_TRUE(c->IsAlive()) << o->Name();
+    }
+    EXPECT_EQ(left, survivors) << "exactly the survivors, still in creation order";
+}
+
 TEST_F(EngineTest, HandleOfReusedSlotStaysEmpty) {
     Ref<SceneObject> old = &engine.CreateObject("old");
     engine.Destroy(*old);
