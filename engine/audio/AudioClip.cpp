@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "audio/OggDecoder.h"
 #include "core/Log.h"
 #include "platform/DataFolder.h"
 
@@ -40,35 +41,71 @@ std::shared_ptr<const AudioClip> DecodeWav(std::string name, std::string_view by
         error = SDL_GetError();
         return nullptr;
     }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(wav.length) * std::max(1, cvt.len_mult));
-    std::memcpy(buffer.data(), wav.data, wav.length);
-    std::size_t converted = wav.length;
+    // The game's own files are 16-bit already and go straight from SDL's buffer into the clip.
+    const Uint8* pcm = wav.data;
+    std::size_t pcmBytes = wav.length;
+    std::vector<Uint8> converted;
     if (cvt.needed) {
-        cvt.buf = buffer.data();
+        converted.resize(static_cast<std::size_t>(wav.length) * std::max(1, cvt.len_mult));
+        std::memcpy(converted.data(), wav.data, wav.length);
+        cvt.buf = converted.data();
         cvt.len = static_cast<int>(wav.length);
         if (SDL_ConvertAudio(&cvt) < 0) {
             error = SDL_GetError();
             return nullptr;
         }
-        converted = static_cast<std::size_t>(cvt.len_cvt);
+        pcm = converted.data();
+        pcmBytes = static_cast<std::size_t>(cvt.len_cvt);
     }
     // A truncated last frame is dropped rather than refusing the whole file.
     const std::size_t frameBytes = sizeof(int16_t) * static_cast<std::size_t>(channels);
-    std::vector<int16_t> samples((converted / frameBytes) * static_cast<std::size_t>(channels));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
+    std::vector<int16_t> samples((pcmBytes / frameBytes) * static_cast<std::size_t>(channels));
+    std::memcpy(samples.data(), pcm, samples.size() * sizeof(int16_t));
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, format.freq);
+}
+
+std::shared_ptr<const AudioClip> ReadWav(std::string_view dataPath) {
+    const auto bytes = DataFolder::ReadText(dataPath);  // logs its own line when the file is missing
+    return bytes ? AudioClip::FromWav(std::string(dataPath), *bytes) : nullptr;
+}
+
+/// Reads the stream's format and length now, so a damaged file is refused at once rather than when
+/// it would start to play.
+std::shared_ptr<const AudioClip> OpenStream(std::string name, const std::filesystem::path& file) {
+    std::string error;
+    const auto decoder = OggDecoder::Open(file, error);
+    if (!decoder) {
+        Log::Error("AudioClip: '" + name + "' cannot be streamed: " + error);
+        return nullptr;
+    }
+    return std::make_shared<const AudioClip>(std::move(name), AudioClip::StreamedFile{file, decoder->FrameCount()},
+                                             decoder->Channels(), decoder->SampleRate());
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {
+    : name_(std::move(name)), samples_(std::move(samples)), frameCount_(0), channels_(channels), sampleRate_(sampleRate) {
+    CheckFormat();
+    if (samples_.size() % static_cast<std::size_t>(channels_) != 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': samples do not fill whole frames");
+    frameCount_ = samples_.size() / static_cast<std::size_t>(channels_);
+}
+
+AudioClip::AudioClip(std::string name, StreamedFile stream, int channels, int sampleRate)
+    : name_(std::move(name)),
+      streamFile_(std::move(stream.file)),
+      frameCount_(stream.frameCount),
+      channels_(channels),
+      sampleRate_(sampleRate) {
+    CheckFormat();
+}
+
+void AudioClip::CheckFormat() const {
     if (channels_ != 1 && channels_ != 2)
         throw std::invalid_argument("AudioClip '" + name_ + "': " + std::to_string(channels_) + " channels");
     if (sampleRate_ <= 0)
         throw std::invalid_argument("AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate_));
-    if (samples_.size() % static_cast<std::size_t>(channels_) != 0)
-        throw std::invalid_argument("AudioClip '" + name_ + "': samples do not fill whole frames");
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples,
@@ -94,8 +131,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view dataPath) {
     // kept as well: a missing sound is reported once, not at every shot.
     static std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> cache;
     if (auto found = cache.find(file); found != cache.end()) return found->second;
-    const auto bytes = DataFolder::ReadText(dataPath);  // logs its own line when the file is missing
-    auto clip = bytes ? FromWav(std::string(dataPath), *bytes) : nullptr;
+    auto clip = file.extension() == ".ogg" ? OpenStream(std::string(dataPath), file) : ReadWav(dataPath);
     cache.emplace(file, clip);
     return clip;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "audio/NullBackend.h"
+#include "audio/OggDecoder.h"
 #include "core/Log.h"
 
 namespace cv {
@@ -53,6 +54,25 @@ Mix_Chunk* ConvertForDevice(const AudioClip& clip) {
     return chunk;
 }
 
+/// Silence as long as one device buffer, the chunk that a streaming channel loops.
+Mix_Chunk* MakeSilence() {
+    const std::size_t bytes = sizeof(int16_t) * DeviceChannels * DeviceBufferFrames;
+    auto* buffer = static_cast<Uint8*>(SDL_calloc(1, bytes));
+    Mix_Chunk* chunk = buffer ? Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes)) : nullptr;
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1;
+    return chunk;
+}
+
+/// The channel's effect: its silence goes in, the stream's next samples come out, before the
+/// channel's volume is applied.
+void SDLCALL FeedChannel(int, void* stream, int length, void* feed) {
+    static_cast<StreamFeed*>(feed)->Fill({static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(length)});
+}
+
 }  // namespace
 
 void MixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -70,12 +90,15 @@ std::unique_ptr<AudioBackend> MixerBackend::Open() {
     }
     std::unique_ptr<MixerBackend> backend(new MixerBackend());
     backend->channelCount_ = Mix_AllocateChannels(FirstChannelCount);
+    backend->silence_.reset(MakeSilence());
     return backend;
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
+    Mix_HaltChannel(-1);  // also removes the streams' effects, so no feed is read after this
+    channels_.clear();
     chunks_.clear();  // every chunk goes before the device closes
+    silence_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -95,32 +118,86 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) 
     return cached.chunk.get();
 }
 
+MixerBackend::ChannelUse& MixerBackend::Use(int channel) {
+    if (channel >= static_cast<int>(channels_.size())) channels_.resize(static_cast<std::size_t>(channel) + 1);
+    return channels_[static_cast<std::size_t>(channel)];
+}
+
+const StreamFeed* MixerBackend::FeedOf(int channel) const {
+    return channel < static_cast<int>(channels_.size()) ? channels_[static_cast<std::size_t>(channel)].feed.get()
+                                                        : nullptr;
+}
+
+bool MixerBackend::Busy(int channel) const {
+    const StreamFeed* feed = FeedOf(channel);
+    return Mix_Playing(channel) && !(feed && feed->Ended());
+}
+
+void MixerBackend::Release(int channel) {
+    Mix_HaltChannel(channel);
+    if (channel < static_cast<int>(channels_.size())) channels_[static_cast<std::size_t>(channel)].feed.reset();
+}
+
 int MixerBackend::FreeChannel() {
-    for (int channel = 0; channel < channelCount_; ++channel)
-        if (!Mix_Playing(channel)) return channel;
+    for (int channel = 0; channel < channelCount_; ++channel) {
+        if (Busy(channel)) continue;
+        Release(channel);  // an ended stream's channel still loops its silence
+        return channel;
+    }
     const int first = channelCount_;
     channelCount_ = Mix_AllocateChannels(channelCount_ * 2);
     return first < channelCount_ ? first : -1;
 }
 
-Voice MixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
-    if (!clip) return {};
+int MixerBackend::StartChunk(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0) return {};
+    if (channel < 0) return -1;
     Mix_Volume(channel, MixerVolume(volume));  // before it starts, so the first samples are right
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Audio: cannot play '" + clip->Name() + "': " + Mix_GetError());
-        return {};
+        return -1;
     }
-    if (channel >= static_cast<int>(channelClips_.size())) channelClips_.resize(static_cast<std::size_t>(channel) + 1);
-    channelClips_[static_cast<std::size_t>(channel)] = clip;
+    return channel;
+}
+
+int MixerBackend::StartStream(const AudioClip& clip, float volume, bool loop) {
+    std::string error;
+    auto decoder = OggDecoder::Open(clip.StreamFile(), error);
+    auto feed = decoder ? StreamFeed::Create(std::move(decoder), {DeviceFormat, DeviceChannels, DeviceRate}, loop, error)
+                        : nullptr;
+    if (!feed) {
+        Log::Error("Audio: cannot stream '" + clip.Name() + "': " + error);
+        return -1;
+    }
+    const int channel = silence_ ? FreeChannel() : -1;
+    if (channel < 0) return -1;
+    Mix_Volume(channel, MixerVolume(volume));
+    // The effect goes on first, so the stream's first samples are its first device buffer.
+    if (!Mix_RegisterEffect(channel, FeedChannel, nullptr, feed.get())) {
+        Log::Error("Audio: cannot stream '" + clip.Name() + "': " + Mix_GetError());
+        return -1;
+    }
+    if (Mix_PlayChannel(channel, silence_.get(), -1) < 0) {
+        Log::Error("Audio: cannot play '" + clip.Name() + "': " + Mix_GetError());
+        Mix_UnregisterEffect(channel, FeedChannel);
+        return -1;
+    }
+    Use(channel).feed = std::move(feed);
+    return channel;
+}
+
+Voice MixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    if (!clip) return {};
+    const int channel = clip->IsStreamed() ? StartStream(*clip, volume, loop) : StartChunk(clip, volume, loop);
+    if (channel < 0) return {};
+    Use(channel).clip = clip;
     return voices_.Begin(channel, PlaybackClock(NowSeconds(), clip->LengthSecondsExact(), loop));
 }
 
 void MixerBackend::Stop(Voice voice) {
     if (!voices_.Find(voice)) return;
-    Mix_HaltChannel(voice.slot);
+    Release(voice.slot);
     voices_.End(voice);
 }
 
@@ -128,7 +205,7 @@ void MixerBackend::SetVolume(Voice voice, float volume) {
     if (voices_.Find(voice)) Mix_Volume(voice.slot, MixerVolume(volume));
 }
 
-bool MixerBackend::IsPlaying(Voice voice) const { return voices_.Find(voice) && Mix_Playing(voice.slot); }
+bool MixerBackend::IsPlaying(Voice voice) const { return voices_.Find(voice) && Busy(voice.slot); }
 
 float MixerBackend::Position(Voice voice) const {
     return IsPlaying(voice) ? static_cast<float>(voices_.Find(voice)->Position(NowSeconds())) : 0.0f;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/AudioBackend.h"
+#include "audio/StreamFeed.h"
 #include "audio/VoiceTable.h"
 
 struct Mix_Chunk;
@@ -11,7 +12,9 @@ struct Mix_Chunk;
 namespace cv {
 
 /// Plays clips through SDL_mixer: one mixer channel per voice, the voice's volume on its channel.
-/// Each clip is converted once to the device's format and kept while the clip lives.
+/// Each clip in memory is converted once to the device's format and kept while the clip lives. A
+/// streamed clip is decoded while it plays: its channel loops a short silence that the stream's feed
+/// writes over (SDL_mixer's single music stream could not sound two tracks through a cross-fade).
 class MixerBackend : public AudioBackend {
 public:
     /// Opens the sound device; when that fails, logs one line and returns a NullBackend instead.
@@ -37,14 +40,30 @@ private:
         ChunkPtr chunk;
     };
 
+    /// What a channel's last voice plays: its clip, kept alive so its chunk is not freed while it
+    /// plays, and for a streamed clip the feed that the channel's effect reads.
+    struct ChannelUse {
+        std::shared_ptr<const AudioClip> clip;
+        std::unique_ptr<StreamFeed> feed;
+    };
+
     MixerBackend() = default;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    /// A channel that plays nothing, after adding channels when all are busy.
+    /// Starts the clip from memory on a free channel; the channel, or -1.
+    int StartChunk(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+    /// Opens the clip's file and starts streaming it on a free channel; the channel, or -1.
+    int StartStream(const AudioClip& clip, float volume, bool loop);
+    /// A channel that plays nothing (or a stream that has ended), after adding channels when all are busy.
     int FreeChannel();
+    bool Busy(int channel) const;
+    /// Halts the channel and lets its stream go.
+    void Release(int channel);
+    ChannelUse& Use(int channel);
+    const StreamFeed* FeedOf(int channel) const;
 
     std::unordered_map<const AudioClip*, CachedChunk> chunks_;
-    // The clip of each channel's last voice, kept alive so its chunk is not freed while it plays.
-    std::vector<std::shared_ptr<const AudioClip>> channelClips_;
+    ChunkPtr silence_;  // looped under every stream
+    std::vector<ChannelUse> channels_;
     VoiceTable voices_;
     int channelCount_ = 0;
 };

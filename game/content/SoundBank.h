@@ -12,7 +12,7 @@ namespace cv::content {
 enum class ClipKind { Effect, Music };
 
 struct ClipInfo {
-    std::string_view name;  ///< file name without ".wav", e.g. "gun_shot"
+    std::string_view name;  ///< file name without its extension (".wav", ".ogg" for music), e.g. "gun_shot"
     ClipKind kind;
     bool loops;  ///< seamless when repeated end to start
 };

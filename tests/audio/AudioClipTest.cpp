@@ -7,6 +7,7 @@
 #include "audio/AudioClip.h"
 #include "platform/DataFolder.h"
 #include "platform/LogCapture.h"
+#include "support/EncodedTrack.h"
 #include "support/TempFolder.h"
 #include "WavBytes.h"
 
@@ -47,16 +48,17 @@ TEST(AudioClip, RefusesMalformedPcm) {
     }
 }
 
-/// A temporary data folder for WAV files written by the test.
-class WavLoading : public ::testing::Test {
+/// A temporary data folder for sound files written by the test.
+class ClipLoading : public ::testing::Test {
 protected:
-    WavLoading() : previousRoot_(DataFolder::Root()) {
+    ClipLoading() : previousRoot_(DataFolder::Root()) {
         std::filesystem::create_directories(folder_.Path() / "Audio");
         DataFolder::SetRoot(folder_.Path());
     }
-    ~WavLoading() override { DataFolder::SetRoot(previousRoot_); }
+    ~ClipLoading() override { DataFolder::SetRoot(previousRoot_); }
 
     void Write(const std::string& name, const std::string& bytes) { WriteBytes(folder_.Path() / "Audio" / name, bytes); }
+    std::filesystem::path File(const std::string& name) const { return folder_.Path() / "Audio" / name; }
 
     LogCapture log_;
 
@@ -65,7 +67,7 @@ private:
     std::filesystem::path previousRoot_;
 };
 
-TEST_F(WavLoading, ReadsMonoStereoAndEightBitFiles) {
+TEST_F(ClipLoading, ReadsMonoStereoAndEightBitFiles) {
     struct Case {
         const char* file;
         std::string bytes;
@@ -92,19 +94,43 @@ TEST_F(WavLoading, ReadsMonoStereoAndEightBitFiles) {
     EXPECT_TRUE(log_.Errors().empty());
 }
 
-TEST_F(WavLoading, LoadsEachFileOnce) {
+TEST_F(ClipLoading, LoadsEachFileOnce) {
     Write("once.wav", WavBytes(1, 44100, 16, Pcm16({5, 6})));
     const auto first = AudioClip::Load("Audio/once.wav");
     Write("once.wav", WavBytes(1, 44100, 16, Pcm16({7})));
     EXPECT_EQ(AudioClip::Load("Audio/once.wav"), first);
 }
 
-TEST_F(WavLoading, MissingOrBrokenFileLogsOneLineAndGivesNothing) {
+TEST_F(ClipLoading, OggFileBecomesAStreamedClipOfItsExactLength) {
+    constexpr std::size_t Frames = 22050 + 123;
+    test::WriteEncodedTone(File("track.ogg"), Frames, 22050);
+    const auto clip = AudioClip::Load("Audio/track.ogg");
+    ASSERT_NE(clip, nullptr) << (log_.Errors().empty() ? "" : log_.Errors()[0]);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_EQ(clip->StreamFile(), File("track.ogg"));
+    EXPECT_TRUE(clip->Samples().empty()) << "nothing is decoded until it plays";
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_EQ(clip->FrameCount(), Frames);
+    EXPECT_DOUBLE_EQ(clip->LengthSecondsExact(), static_cast<double>(Frames) / 22050);
+    EXPECT_EQ(AudioClip::Load("Audio/track.ogg"), clip) << "loaded once";
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(ClipLoading, MissingOrBrokenFileLogsOneLineAndGivesNothing) {
     std::string badHeader = WavBytes(1, 44100, 16, Pcm16({1, 2}));
     badHeader.replace(8, 4, "WAVX");
     Write("bad.wav", badHeader);
     Write("empty.wav", "");
-    for (const char* path : {"Audio/missing.wav", "Audio/bad.wav", "Audio/empty.wav"}) {
+    Write("text.ogg", "these are not the bytes of an Ogg Vorbis stream at all");
+    Write("wave.ogg", WavBytes(1, 44100, 16, Pcm16({1, 2})));
+    test::WriteEncodedTone(File("whole.ogg"), 4096, 44100);
+    Write("cut.ogg", test::ReadBytes(File("whole.ogg")).substr(0, 100));  // inside the first header page
+    Write("empty.ogg", "");
+    std::filesystem::create_directories(File("folder.ogg"));
+    for (const char* path : {"Audio/missing.wav", "Audio/bad.wav", "Audio/empty.wav", "Audio/missing.ogg",
+                             "Audio/text.ogg", "Audio/wave.ogg", "Audio/cut.ogg", "Audio/empty.ogg",
+                             "Audio/folder.ogg"}) {
         SCOPED_TRACE(path);
         log_.Clear();
         EXPECT_EQ(AudioClip::Load(path), nullptr);

@@ -8,6 +8,8 @@
 #include "audio/MixerBackend.h"
 #include "audio/NullBackend.h"
 #include "platform/LogCapture.h"
+#include "support/EncodedTrack.h"
+#include "support/TempFolder.h"
 
 namespace cv {
 namespace {
@@ -32,10 +34,19 @@ protected:
                                     channels, rate);
     }
 
+    /// A streamed clip of an encoded tone; the file is written unless missing is set.
+    std::shared_ptr<const AudioClip> Track(const std::string& name, bool missing = false) {
+        constexpr std::size_t Frames = 44100;
+        const auto file = folder_.Path() / (name + ".ogg");
+        if (!missing) test::WriteEncodedTone(file, Frames, 44100);
+        return std::make_shared<const AudioClip>(name, AudioClip::StreamedFile{file, Frames}, 1, 44100);
+    }
+
     test::LogCapture log;
     std::unique_ptr<AudioBackend> backend;
 
 private:
+    test::TempFolder folder_;
     std::optional<std::string> previous_;
 };
 
@@ -74,6 +85,33 @@ TEST_F(MixerBackendTest, AnEndedVoiceStaysEndedWhenItsChannelIsReused) {
     EXPECT_TRUE(backend->IsPlaying(second));
     backend->Stop(first);
     EXPECT_TRUE(backend->IsPlaying(second)) << "stopping a stale voice leaves the channel's new one alone";
+}
+
+// Streams sound together, as the background and the attack track do through a cross-fade.
+TEST_F(MixerBackendTest, StreamsPlayTogetherBesideClipsAndStop) {
+    Open("dummy");
+    ASSERT_NE(dynamic_cast<MixerBackend*>(backend.get()), nullptr) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    const Voice background = backend->Play(Track("background"), 1.0f, true);
+    const Voice attack = backend->Play(Track("attack"), 0.5f, true);
+    const Voice click = backend->Play(Clip(1, 44100), 1.0f, true);
+    for (const Voice& voice : {background, attack, click}) EXPECT_TRUE(backend->IsPlaying(voice));
+    EXPECT_NE(background.slot, attack.slot);
+    backend->Stop(background);
+    EXPECT_FALSE(backend->IsPlaying(background));
+    EXPECT_TRUE(backend->IsPlaying(attack));
+    const Voice next = backend->Play(Clip(2, 48000), 1.0f, true);
+    EXPECT_EQ(next.slot, background.slot) << "a stopped stream gives its channel back";
+    EXPECT_TRUE(backend->IsPlaying(next));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+}
+
+TEST_F(MixerBackendTest, AStreamWhoseFileIsGoneIsRefusedWithOneLogLine) {
+    Open("dummy");
+    ASSERT_NE(dynamic_cast<MixerBackend*>(backend.get()), nullptr);
+    EXPECT_FALSE(backend->Play(Track("gone", true), 1.0f, false));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("gone"), std::string::npos) << log.Errors()[0];
+    EXPECT_TRUE(backend->IsPlaying(backend->Play(Clip(1, 44100), 1.0f, true))) << "the rest plays on";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// cv_audiogen <out-dir>: renders every sound of the game into <out-dir>/Audio/<name>.wav.
+// cv_audiogen <out-dir>: renders every sound of the game into <out-dir>/Audio: effects as <name>.wav,
+// which the game holds in memory, music as <name>.ogg, which it streams.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "content/SoundBank.h"
+#include "content/synth/OggWriter.h"
 #include "content/synth/WavWriter.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +23,13 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const ClipInfo& clip : SoundBank::clips()) {
             jobs.push_back(std::async(std::launch::async, [&folder, clip] {
-                WavWriter::write(folder / (std::string(clip.name) + ".wav"), SoundBank::renderPcm(clip.name),
-                                 SampleRate);
+                const std::filesystem::path wav = folder / (std::string(clip.name) + ".wav");
+                if (clip.kind == ClipKind::Effect) {
+                    WavWriter::write(wav, SoundBank::renderPcm(clip.name), SampleRate);
+                    return;
+                }
+                OggWriter::write(folder / (std::string(clip.name) + ".ogg"), SoundBank::render(clip.name), SampleRate);
+                std::filesystem::remove(wav);  // an older build's copy would only be shipped unread
             }));
         }
         for (auto& job : jobs) job.get();
