@@ -23,9 +23,9 @@ using cv::SceneObject;
 
 // --- music ---------------------------------------------------------------------------------------
 namespace music {
-const std::vector<std::string> MenuTracks{"Audio/music_menu.wav"};
-const std::vector<std::string> GameTracks{"Audio/music_game_1.wav", "Audio/music_game_2.wav"};
-constexpr const char* AttackTrack = "Audio/music_attack.wav";
+const std::vector<std::string> MenuTracks{"Audio/music_menu.ogg"};
+const std::vector<std::string> GameTracks{"Audio/music_game_1.ogg", "Audio/music_game_2.ogg"};
+constexpr const char* AttackTrack = "Audio/music_attack.ogg";
 }  // namespace music
 
 // --- sound effects -------------------------------------------------------------------------------
