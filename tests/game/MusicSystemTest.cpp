@@ -1,3 +1,4 @@
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,10 +9,15 @@
 #include "audio/Audio.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
+#include "audio/MixerBackend.h"
 #include "audio/NullBackend.h"
 #include "core/Time.h"
+#include "platform/DataFolder.h"
 #include "scenes/GameDataAsset.h"
+#include "scenes/PresentationTemplates.h"
+#include "support/EncodedTrack.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -252,6 +258,73 @@ TEST_F(MusicSystemTest, SwitchingOnDuringTheAttackStartsTheBackgroundAgain) {
     Step(10);
     music.UpdateState();
     EXPECT_EQ(plays, (std::vector<std::string>{"t0", "attack", "t0"})) << "the attack stopped the loop";
+}
+
+/// The shipped way: tracks encoded at build time, streamed from a data folder through the real mixer
+/// on the dummy sound driver.
+class StreamedMusicTest : public cv::test::GameTest {
+protected:
+    StreamedMusicTest() : previousRoot_(cv::DataFolder::Root()) {
+        std::filesystem::create_directories(data_.Path() / "Audio");
+        cv::DataFolder::SetRoot(data_.Path());
+    }
+    ~StreamedMusicTest() override {
+        engine.DestroyAll();
+        cv::Audio::Install(nullptr);
+        cv::DataFolder::SetRoot(previousRoot_);
+    }
+    std::filesystem::path Audio(const std::string& file) const { return data_.Path() / "Audio" / file; }
+    /// A second of tone per track.
+    void EncodeTrack(const std::string& file) { cv::test::WriteEncodedTone(Audio(file), 44100, 44100); }
+
+private:
+    cv::test::TempFolder data_;
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(StreamedMusicTest, AStreamedTrackEndingStartsTheNextInOrderThroughTheMixer) {
+    cv::Audio::Install(cv::MixerBackend::Open());
+    if (!dynamic_cast<cv::MixerBackend*>(&cv::Audio::Backend())) GTEST_SKIP() << "no sound device, not even the dummy one";
+    std::vector<std::shared_ptr<const cv::AudioClip>> tracks;
+    for (const char* name : {"a.ogg", "b.ogg"}) {
+        EncodeTrack(name);
+        tracks.push_back(cv::AudioClip::Load(std::string("Audio/") + name));
+        ASSERT_NE(tracks.back(), nullptr);
+    }
+    store.SetInt("MusicState", 1);
+    engine.CreateObject("DataBase").AddComponent<DataBase::DB>(&scenes::GameDataAsset());
+    MusicSystem* music = nullptr;
+    {
+        cv::BuildScope scope(engine);
+        cv::SceneObject& o = engine.CreateObject("MusicSystem");
+        o.AddComponent<cv::AudioSource>();
+        music = &o.AddComponent<MusicSystem>();
+        music->musicSource = tracks;
+        music->isInOrder = true;
+    }
+    // Game time only: each step takes far less than the track's second of real time, so the mixer
+    // still streams the track the music system chose.
+    for (const char* expected : {"Audio/a.ogg", "Audio/b.ogg", "Audio/a.ogg"}) {
+        SCOPED_TRACE(expected);
+        StepSeconds(0.5f);
+        cv::AudioSource& source = *music->BackgroundSource();
+        EXPECT_EQ(source.Clip()->Name(), expected);
+        EXPECT_TRUE(source.IsPlaying());
+        StepSeconds(0.5f);
+    }
+    EXPECT_TRUE(errors.empty()) << errors[0];
+}
+
+TEST_F(StreamedMusicTest, ADamagedTrackIsLeftOutWithOneLogLineAndTheMenuStaysSilent) {
+    std::ofstream(Audio("music_menu.ogg"), std::ios::binary) << "OggS, and then nothing a decoder could use";
+    store.SetInt("MusicState", 1);
+    engine.CreateObject("DataBase").AddComponent<DataBase::DB>(&scenes::GameDataAsset());
+    MusicSystem& music = *scenes::BuildMusic(engine, false).GetComponent<MusicSystem>();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(music.musicSource.empty());
+    EXPECT_FALSE(music.BackgroundSource()->IsPlaying());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("music_menu.ogg"), std::string::npos) << errors[0];
 }
 
 }  // namespace
