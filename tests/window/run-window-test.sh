@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The game in a real window: a virtual X server, SDL's X11 video driver and real X input events
+# (xdotool clicks and key presses) that go from the menu through the landing into the mine, pause,
+# return to the menu and quit by the menu's exit button. Then checks the run's report (the scenes it
+# went through), X screenshots of the window (not blank), and that the run's recording replays
+# headless to the same report.
+#   run-window-test.sh GAME WINDOW_LAYOUT
+# GAME is the game's executable; WINDOW_LAYOUT prints where its controls lie in a window of a size.
+# Exits 77 (skipped) when an X tool is missing: scripts/install-deps.sh installs them. Under CI
+# (CI=true), where install-deps has run, a missing tool is a failure instead.
+set -euo pipefail
+
+game=$1
+layout=$2
+for tool in Xvfb xdotool import identify; do
+  if ! command -v "$tool" >/dev/null; then
+    if [[ ${CI:-} == true ]]; then
+      echo "window test: no $tool here, though CI installs it through scripts/install-deps.sh" >&2
+      exit 1
+    fi
+    echo "skipped: no $tool here (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  for pid in $game_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window test: $*" >&2
+  for log in game.err layout.err xvfb.log; do
+    if [[ -s $work/$log ]]; then
+      echo "--- last lines of $log" >&2
+      tail -n 20 "$work/$log" >&2
+    fi
+  done
+  exit 1
+}
+
+# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails after SECONDS of wall time
+# or when the game has ended meanwhile.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    if [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null; then fail "the game ended before $what"; fi
+    ((SECONDS < deadline)) || fail "no $what within $limit s"
+    sleep 0.1
+  done
+}
+
+# The game's own clock in milliseconds, read from its recording: each frame line gives the length of
+# the frames from it on. Waiting on it rather than on the wall clock keeps a slow machine in step.
+recording=$work/run.rec
+game_ms() {
+  awk '$1 == "frame" { if (n != "") t += ($2 - n) * s; n = $2; s = $3 } END { printf "%d\n", t * 1000 }' \
+    "$recording" 2>/dev/null || echo 0
+}
+game_ms_reached() { (($(game_ms) >= $1)); }
+# wait_game SECONDS: lets SECONDS of the game's time pass.
+wait_game() {
+  local until=$(($(game_ms) + $1 * 1000))
+  wait_until $((60 + $1 * 4)) "$1 s of game time" game_ms_reached "$until"
+}
+count() {
+  local n
+  n=$(grep -c -- "$1" "$2" 2>/dev/null || true)
+  echo "${n:-0}"
+}
+more_than() { (($(count "$1" "$2") > $3)); }
+
+# ---- the X server, on a display number it finds free ----
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 30 "display from Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# ---- the game, as a player starts it: a first launch in a window ----
+# The desktop's ad answers at once, so its answer comes at the same frame in the headless replay.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
+  "$game" --scene Menu --prefs "$work/prefs" --report --record "$recording" >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+window_id() { xdotool search --onlyvisible --name '^Cindervault$' 2>/dev/null | head -n 1; }
+has_window() { [[ -n $(window_id) ]]; }
+wait_until 60 "game window" has_window
+win=$(window_id)
+eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
+xdotool windowfocus --sync "$win"
+"$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
+
+# click NAME: a real mouse click on the control's centre, once the game has seen it.
+click() {
+  local x y ups
+  read -r x y < <(awk -v name="$1" '$1 == name { print $2, $3 }' "$work/layout")
+  [[ -n $x ]] || fail "no place for $1"
+  ups=$(count "pointer up 0 " "$recording")
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+  wait_until 30 "click on $1 in the game" more_than "pointer up 0 " "$recording" "$ups"
+}
+last_frame() { awk '$1 == "frame" { f = $2 } END { print f + 0 }' "$recording"; }
+frame_after() { (($(last_frame) > $1)); }
+# press KEY: a real key press, held until the game has run a frame with it down, as a finger's press
+# lasts (the game reads keys once a frame).
+press() {
+  local downs
+  downs=$(count "key $1 down" "$recording")
+  xdotool keydown "$1"
+  wait_until 30 "key $1 in the game" more_than "key $1 down" "$recording" "$downs"
+  wait_until 30 "a frame with $1 down" frame_after "$(awk -v key="key $1 down" 'index($0, key) { f = $2 } END { print f }' "$recording")"
+  xdotool keyup "$1"
+}
+scene_loads() { count "loading scene '$1'" "$work/game.err"; }
+loaded() { (($(scene_loads "$1") >= $2)); }
+# shot NAME: an X screenshot of the window that is not blank.
+shot() {
+  import -window "$win" "$work/$1.png" || fail "no screenshot of the window"
+  local colours
+  colours=$(identify -format '%k' "$work/$1.png")
+  ((colours >= 16)) || fail "the window's $1 screenshot is blank ($colours colours)"
+}
+
+wait_until 60 "menu" loaded Menu 1
+wait_game 1
+click PlayButton
+wait_game 1
+click Planet2
+wait_game 1
+press Return  # lands
+wait_until 60 "landing in the game" loaded Game 1
+wait_game 3
+press Return  # the first game's tip
+wait_game 1
+press Escape  # pauses
+wait_game 1
+shot paused
+click PauseMenuButton
+wait_until 60 "return to the menu" loaded Menu 2
+wait_game 1
+shot menu
+click ExitButton
+running=$game_pid
+game_pid=""  # its end is awaited now, not a failure
+wait_until 30 "end of the game" bash -c "! kill -0 $running 2>/dev/null"
+status=0
+wait "$running" || status=$?
+((status == 0)) || fail "the game exited with $status"
+
+report=$(tail -n 1 "$work/game.out")
+[[ $report == *'"scenes":["Menu","Game","Menu"]'* ]] || fail "the report's scenes are wrong: $report"
+
+# ---- the recording, replayed headless on a fresh first launch, is the same run ----
+replayed=$(CINDERVAULT_AD_DELAY_MS=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$game" --headless --input "$recording" --prefs "$work/prefs-replay" --report 2>"$work/replay.err" | tail -n 1)
+if [[ $replayed != "$report" ]]; then
+  echo "window run: $report" >&2
+  echo "replayed:   $replayed" >&2
+  fail "the recording replays to another report"
+fi
+echo "window test passed: menu, landing, game, pause, menu and exit by real X input; replayed headless alike"
