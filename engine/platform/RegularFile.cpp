@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/SystemError.h"
@@ -30,20 +31,25 @@ RegularFile::ReadResult TooLarge(std::size_t maxBytes) {
 }
 
 /// Reads to the end rather than trusting the reported size, which is 0 for some files that do hold data
-/// and may change while the file is read; stops as soon as the limit is passed.
-RegularFile::ReadResult ReadOpen(int fd, std::size_t maxBytes) {
+/// and may change while the file is read; stops as soon as the limit is passed. The reported size only
+/// sizes the buffer, so a file read whole lands in it in one allocation, without copies.
+RegularFile::ReadResult ReadOpen(int fd, std::size_t reportedBytes, std::size_t maxBytes) {
     RegularFile::ReadResult result;
-    char buffer[16384];
+    std::string& text = result.text;
+    text.resize(std::min(reportedBytes, maxBytes) + 1);  // one byte more, to see the end without growing
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (size == text.size()) text.resize(std::min(2 * text.size(), maxBytes + 1));
+        const ssize_t count = ::read(fd, text.data() + size, text.size() - size);
         if (count < 0) {
             if (errno == EINTR) continue;
             return Refused(RegularFile::Status::Unreadable, "cannot be read: " + SystemErrorText(errno));
         }
         if (count == 0) break;
-        if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) return TooLarge(maxBytes);
-        result.text.append(buffer, static_cast<std::size_t>(count));
+        size += static_cast<std::size_t>(count);
+        if (size > maxBytes) return TooLarge(maxBytes);
     }
+    text.resize(size);
     result.status = RegularFile::Status::Ok;
     return result;
 }
@@ -64,7 +70,7 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& file, std
     } else if (!S_ISREG(facts.st_mode)) {
         result = Refused(Status::NotRegular, "is not a regular file");
     } else {
-        result = ReadOpen(fd, maxBytes);
+        result = ReadOpen(fd, static_cast<std::size_t>(facts.st_size), maxBytes);
     }
     ::close(fd);
     return result;
