@@ -55,12 +55,11 @@ public:
         Drain();
     }
 
-    /// Ends the stream: the last page carries the exact sample count, so decoders drop the padding.
+    /// Ends the stream: the last packet goes out on a page of its own, which carries the exact sample
+    /// count, so decoders drop the encoder's padding.
     std::vector<std::uint8_t> Finish() {
         vorbis_analysis_wrote(&dsp_, 0);
         Drain();
-        ogg_page page;
-        while (ogg_stream_flush(&stream_, &page) != 0) Append(page);
         return std::move(bytes_);
     }
 
