@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ParallaxSystem.h"
+#include "PlanetLook.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
 #include "core/Engine.h"
 #include "render/SpriteRenderer.h"
@@ -12,7 +13,6 @@ namespace scenes {
 namespace {
 using cv::Vec2;
 
-constexpr std::array<const char*, 4> Planets{"sayen", "eokcon", "getkra", "koita"};
 struct Layer {
     const char* name;
     const char* picture;
@@ -24,14 +24,15 @@ struct Layer {
 };
 constexpr float GroundY = -9.5f;  // the shelter's floor and the top of the mine
 constexpr std::array<Layer, 3> Layers{
-    Layer{"Sky", "sky.svg", {32.0f, 16.0f}, {0.0f, GroundY + 8.0f}, {0.5f, 0.5f}, 0.9f, -30},
+    // Wide and tall enough to fill the shelter's widened view.
+    Layer{"Sky", "sky.svg", {48.0f, 24.0f}, {0.0f, GroundY + 10.0f}, {0.5f, 0.5f}, 0.9f, -30},
     Layer{"FarMountains", "mountains_far.svg", {64.0f, 16.0f}, {0.0f, GroundY + 1.5f}, {0.5f, 1.0f}, 0.7f, -20},
     Layer{"NearHills", "hills_near.svg", {64.0f, 16.0f}, {0.0f, GroundY + 0.5f}, {0.5f, 1.0f}, 0.4f, -15},
 };
 }  // namespace
 
 std::string PlanetFolder(int planet) {
-    return std::string("sprites/planets/") + Planets.at(static_cast<std::size_t>(planet)) + "/";
+    return std::string("sprites/planets/") + PlanetLookOf(planet).folder + "/";
 }
 
 cv::SceneObject& BuildParallax(cv::Engine& engine, cv::SceneObject& view, int planet) {

@@ -120,9 +120,11 @@ def gem_vein(svg, gem, seed):
     svg.line_path([(42, 44), (36, 70), (38, 96)], stroke=g["deep"], sw=12, opacity=0.45)
     svg.line_path(band, stroke=g["dark"], sw=5, opacity=0.9)
     svg.line_path([(42, 44), (36, 70), (38, 96)], stroke=g["dark"], sw=4, opacity=0.9)
+    # the ore's own soft glow, so a vein reads from across the dark
+    svg.circle(64, 64, 64, fill=svg.radial([(0, g["light"], 0.35), (0.6, g["mid"], 0.12), (1, g["mid"], 0)]))
     for x, y, k in spots:
-        glow = svg.radial([(0, g["light"], 0.6), (1, g["light"], 0)])
-        svg.circle(x, y, 24 * k, fill=glow)
+        glow = svg.radial([(0, g["hi"], 0.85), (0.4, g["light"], 0.5), (1, g["light"], 0)])
+        svg.circle(x, y, 32 * k, fill=glow)
     for x, y, k in spots:
         if gem == "gold":
             for dx, dy, r in ((-7, 3, 9), (7, -4, 8), (4, 8, 6.5), (-4, -7, 5.5)):
@@ -159,7 +161,8 @@ def geode(svg, gem, seed):
     core = svg.radial([(0, "#ffffff", 0.9), (0.4, g["hi"], 0.5), (1, g["light"], 0)])
     svg.circle(64, 64, 16, fill=core)
 def bedrock(svg):
-    """Indestructible border: near-black rock split by glowing magma veins that wrap at the edges."""
+    """Indestructible border: near-black rock split by glowing veins that wrap at the edges. The veins
+    are white-hot, so each planet's border tint gives them its own colour."""
     svg.rect(0, 0, S, S, fill="#19131c")
     rng = random.Random(77)
     for _ in range(6):
@@ -174,14 +177,21 @@ def bedrock(svg):
         [(34, 0), (40, 14), (40, 38)],
     ]
     for v in veins:
-        svg.line_path(v, stroke="#ff4a12", sw=12, opacity=0.18)
-        svg.line_path(v, stroke="#0d080e", sw=7)
-        svg.line_path(v, stroke="#e8431b", sw=4)
-        svg.line_path(v, stroke="#ffc94a", sw=1.6)
+        svg.line_path(v, stroke="#ffffff", sw=12, opacity=0.14)
+        svg.line_path(v, stroke="#0d0b0e", sw=7)
+        svg.line_path(v, stroke="#c8c0bc", sw=4)
+        svg.line_path(v, stroke="#ffffff", sw=1.6)
     for _ in range(14):
         x, y = rng.uniform(0, S), rng.uniform(0, S)
         for px, py in wrapped(x, y, 3):
-            svg.circle(px, py, rng.uniform(0.8, 1.6), fill="#ff9a3a", opacity=0.6)
+            svg.circle(px, py, rng.uniform(0.8, 1.6), fill="#f0e8e0", opacity=0.6)
+
+
+def bevel(svg):
+    """A lit upper-left rim and a shaded lower-right rim, so every exposed block reads as a solid
+    face standing out of the gloom behind it."""
+    svg.poly([(0, 0), (S, 0), (S - 5, 5), (5, 5), (5, S - 5), (0, S)], fill="#ffffff", opacity=0.16)
+    svg.poly([(S, 0), (S, S), (0, S), (5, S - 5), (S - 5, S - 5), (S - 5, 5)], fill="#000000", opacity=0.3)
 
 
 def crack_paths(seed, stages):
@@ -245,6 +255,7 @@ class BlockSet:
         for stage in range(stages + 1):
             svg = Svg(S, S)
             draw(svg)
+            bevel(svg)
             lines = crack_sets[stage - 1] if stage else []
             draw_cracks(svg, lines, glow=glow, width=2.4 + stage * 0.4)
             if stage == stages:

@@ -39,12 +39,16 @@ interface pictures in pixels at the 1920 x 1080 reference screen. The pivot is t
 says otherwise, as a fraction of width and height from the top left.
 
 Notes for use:
-- Blocks tile edge to edge; each kind has its intact picture and its cracked stages
+- Blocks tile edge to edge, each with a lit upper-left and a shaded lower-right rim so the exposed
+  shell reads against the earth behind it; each kind has its intact picture and its cracked stages
   (`hittedBlock[0..2]`, or `[0..3]` for the rare kinds 12 to 14, the templates named "g1+", "g2+", "g3+").
   Kind numbers follow the map generator: 0 soil, 1 stone, 2 basalt, +3 gold vein, +6 raspberyl vein,
   +9 sapphire vein, 12 to 14 geodes, then the bedrock border template.
 - Characters and enemies face right; mirror them to face left.
 - `effects/glow`, `particle_dot`, `particle_spark` and `smoke_puff` are white: tint them per use.
+- `blocks/bedrock` has white-hot veins: each planet tints the border with its own colour. All block
+  pictures are shared by the planets, which lay a pale rock tint over them; the planet's own
+  `earth` (behind the unexposed cells) and `background_tile` (dug-out cells) carry its mood.
 - Round buttons are a base (`ui/button_round*`) with an icon from `ui/icons/` drawn on top at 64 px.
 - Bar fills are the inner part of `ui/bar_frame`, placed 12 px in from its left and top.
 - Panels and buttons are nine-slice friendly: their borders are uniform.

@@ -6,6 +6,7 @@ import random
 from blocks import wrapped
 from palette import OUTLINE, PLANETS
 from svg import Svg, blob, poly_d
+from underground import dug_wall, earth
 
 O = OUTLINE
 
@@ -22,29 +23,6 @@ def layer(svg, height_fn, fill, step=16):
     points = [(x, height_fn(x)) for x in range(0, w + step, step)]
     svg.path(poly_d([(0, h)] + points + [(w, h)]), fill=fill)
     return points
-
-
-def background_tile(svg, p, seed):
-    wall = p["wall"]
-    rng = random.Random(seed)
-    svg.rect(0, 0, 128, 128, fill=wall[0])
-    for _ in range(8):
-        x, y = rng.uniform(0, 128), rng.uniform(0, 128)
-        rx, ry = rng.uniform(16, 30), rng.uniform(10, 22)
-        col = wall[1] if rng.random() < 0.6 else wall[2]
-        sd = rng.random()
-        for px, py in wrapped(x, y, max(rx, ry) * 1.25):
-            svg.path(blob(px, py, rx, ry, random.Random(sd), n=8, jitter=0.25), fill=col, opacity=0.8)
-    for _ in range(10):  # chisel marks left by the drill
-        x, y = rng.uniform(0, 128), rng.uniform(0, 128)
-        a = rng.uniform(-0.6, 0.6)
-        for px, py in wrapped(x, y, 10):
-            svg.line_path([(px - 7 * math.cos(a), py - 7 * math.sin(a)), (px + 7 * math.cos(a), py + 7 * math.sin(a))],
-                          stroke="#000000", sw=2.5, opacity=0.3)
-    for _ in range(14):
-        x, y = rng.uniform(0, 128), rng.uniform(0, 128)
-        for px, py in wrapped(x, y, 3):
-            svg.circle(px, py, rng.uniform(0.8, 1.8), fill=p["accent"], opacity=0.18)
 
 
 def sky(svg, p, seed):
@@ -95,19 +73,21 @@ def near_layer(svg, p, seed):
 
 
 def surface(svg, p, seed):
-    """Ground strip laid along the top of the mine; tiles horizontally."""
+    """Ground strip laid along the top of the mine; tiles horizontally. Its lower half fades out, so
+    the topsoil melts into the planet's earth drawn behind it instead of ending in a seam."""
     w, h = svg.w, svg.h
     g = p["ground"]
     f = ridge(w, 70, 10, seed, terms=4)
-    body = svg.linear([(0, g[1]), (1, g[2])])
+    body = svg.linear([(0, g[1]), (0.45, g[2]), (0.75, g[2], 0.55), (1, g[2], 0)])
     pts_ = layer(svg, f, body, step=8)
     crust = [(x, y) for x, y in pts_]
     svg.path(poly_d(crust + [(x, y + 26) for x, y in reversed(crust)]), fill=g[0], stroke=O, sw=4)
     rng = random.Random(seed + 1)
-    for _ in range(40):  # pebbles in the soil
-        x, y = rng.uniform(0, w), rng.uniform(130, h - 10)
+    for _ in range(40):  # pebbles in the soil, fading with it
+        x, y = rng.uniform(0, w), rng.uniform(110, 200)
+        fade = 0.8 * min(1.0, (230 - y) / 70)
         for px, py in wrapped(x, y, 12) if x < 12 or x > w - 12 else [(x, y)]:
-            svg.path(blob(px, py, rng.uniform(5, 11), rng.uniform(4, 7), rng, n=7), fill=g[2], stroke=O, sw=2, opacity=0.8)
+            svg.path(blob(px, py, rng.uniform(5, 11), rng.uniform(4, 7), rng, n=7), fill=g[2], stroke=O, sw=2, opacity=fade)
     for _ in range(26):  # plants / crystals along the crust
         x = rng.uniform(30, w - 30)
         y = f(x) + 2
@@ -169,16 +149,20 @@ def build(cat):
     for i, (name, p) in enumerate(PLANETS.items()):
         title = name.capitalize()
         jobs = [
-            ("background_tile", Svg(128, 128), lambda s: background_tile(s, p, 10 + i),
+            ("background_tile", Svg(128, 128), lambda s: dug_wall(s, p, 10 + i),
              f"{title}: dug-out background left where a block was destroyed (backgroundTiles[{i}])", "1 x 1 unit", "centre"),
+            ("earth", Svg(256, 256), lambda s: earth(s, p, 70 + i),
+             f"{title}: unexposed earth behind the mine, tinted darker with depth; tiles both ways", "4 x 4 units",
+             "top left (0, 0)"),
             ("sky", Svg(1024, 512), lambda s: sky(s, p, 20 + i), f"{title}: sky backdrop, farthest layer",
-             "32 x 16 units (fixed or parallax 0.9)", "centre"),
+             "48 x 24 units (parallax 0.9)", "centre"),
             ("mountains_far", Svg(2048, 512), lambda s: far_layer(s, p, 30 + i),
              f"{title}: far mountains, tiles horizontally", "64 x 16 units (parallax about 0.7)", "bottom centre (0.5, 1)"),
             ("hills_near", Svg(2048, 512), lambda s: near_layer(s, p, 40 + i),
              f"{title}: near hills, tiles horizontally", "64 x 16 units (parallax about 0.4)", "bottom centre (0.5, 1)"),
             ("surface", Svg(2048, 256), lambda s: surface(s, p, 50 + i),
-             f"{title}: surface ground strip with scenery, tiles horizontally; crust line near y = 70 px",
+             f"{title}: surface ground strip with scenery, tiles horizontally; crust line near y = 70 px, "
+             "the lower half fades out over the earth",
              "32 x 4 units", "top left (0, 0)"),
             ("portrait", Svg(512, 512), lambda s: portrait(s, p, 60 + i, ring=(name == "koita")),
              f"{title}: planet portrait for the landing menu (Planet.icon)", "512 x 512 px", "centre"),
