@@ -5,9 +5,12 @@
 
 #include "AddForce.h"
 #include "DrillSound.h"
+#include "GameDataAsset.h"
 #include "Map/Block.h"
 #include "Map/BlockEffects.h"
 #include "Map/MapGenerator.h"
+#include "PlanetLook.h"
+#include "PlanetParallax.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
@@ -65,6 +68,8 @@ constexpr cv::Vec2 DrillTriggerSize{1.1f, 1.1f};
 constexpr cv::Vec2 ReboundSize{1.35f, 1.35f};
 
 std::string BlockPicture(const std::string& base) { return "sprites/blocks/" + base + ".svg"; }
+/// The landed planet's look, which tints the shared block art.
+const PlanetLook& LandedLook() { return PlanetLookOf(GameDataAsset().ChosenPlanet()); }
 std::string BlockTemplateName(int kind) { return "Block." + std::to_string(kind); }
 
 cv::BoxCollider2D& AddBox(cv::SceneObject& o, cv::Vec2 size, bool trigger) {
@@ -85,6 +90,7 @@ cv::SceneObject& BuildBlock(cv::Engine& engine, const BlockKind& kind) {
     o.SetTag("Block");
     Map::Block& block = o.AddComponent<Map::Block>();
     block.spriteRenderer = AddSprite(o, BlockPicture(kind.picture), CellSize, BlockOrder);
+    block.spriteRenderer->SetColor(LandedLook().rock);
     cv::BoxCollider2D& rebound = AddBox(o, ReboundSize, false);
     rebound.SetEnabled(false);
     block.reboundCollider = rebound;
@@ -100,7 +106,7 @@ cv::SceneObject& BuildBlock(cv::Engine& engine, const BlockKind& kind) {
 
 cv::SceneObject& BuildBorder(cv::Engine& engine) {
     cv::SceneObject& o = engine.CreateObject("Bedrock");
-    AddSprite(o, BlockPicture("bedrock"), CellSize, BlockOrder);
+    AddSprite(o, BlockPicture("bedrock"), CellSize, BlockOrder).SetColor(LandedLook().border);
     AddBox(o, CellSize, false);
     return o;
 }
@@ -133,14 +139,13 @@ cv::SceneObject& BuildDebris(cv::Engine& engine, const DebrisKind& kind) {
 // --- planets ---------------------------------------------------------------------------------------
 struct Planet {
     const char* templateName;
-    const char* folder;
+    int index;  // GameData's chosen planet
 };
-// Indexed like GameData's chosen planet.
 constexpr std::array<Planet, 4> Planets{{
-    {"Map.Sayen", "sayen"},
-    {"Map.Eokcon", "eokcon"},
-    {"Map.Getkra", "getkra"},
-    {"Map.Koita", "koita"},
+    {"Map.Sayen", 0},
+    {"Map.Eokcon", 1},
+    {"Map.Getkra", 2},
+    {"Map.Koita", 3},
 }};
 
 // The top of row 0 is the ground line; the scenery is laid out around it.
@@ -152,11 +157,8 @@ constexpr float SurfaceCrustFromTop = 70.0f / 128.0f;  // the crust line of the 
 constexpr float MineLeft = GridStartX - 0.5f, MineRight = GridStartX + 100.5f;
 constexpr float DepthRows = 80.0f;
 constexpr float BackdropTile = 4.0f;
-constexpr cv::Color EarthShade{0.22f, 0.2f, 0.22f, 1.0f};
 
-std::string PlanetPicture(const Planet& p, const char* file) {
-    return std::string("sprites/planets/") + p.folder + "/" + file + ".svg";
-}
+std::string PlanetPicture(const Planet& p, const char* file) { return PlanetFolder(p.index) + file + ".svg"; }
 
 /// Pictures side by side from the scenery's left edge to its right edge.
 void Tile(cv::Engine& engine, cv::SceneObject& root, const std::string& picture, cv::Vec2 size, cv::Vec2 pivot,
@@ -168,9 +170,11 @@ void Tile(cv::Engine& engine, cv::SceneObject& root, const std::string& picture,
     }
 }
 
-/// The planet's surface strip along the ground, and the dark rock behind the whole mine, so cells
-/// that are not exposed yet read as solid earth. The sky and ranges are the parallax layers'.
+/// The planet's surface strip along the ground, and the earth behind the whole mine, so cells that
+/// are not exposed yet read as solid rock in the gloom, shading from the planet's top earth to its
+/// deep earth. The sky and ranges are the parallax layers'.
 cv::SceneObject& BuildMap(cv::Engine& engine, const Planet& p) {
+    const PlanetLook& look = PlanetLookOf(p.index);
     cv::SceneObject& root = engine.CreateObject(p.templateName);
     Tile(engine, root, PlanetPicture(p, "surface"), {SurfaceStripWidth, SurfaceStripHeight}, {0.0f, 0.0f},
          GroundY + SurfaceCrustFromTop, SurfaceOrder);
@@ -178,10 +182,9 @@ cv::SceneObject& BuildMap(cv::Engine& engine, const Planet& p) {
         for (float left = MineLeft; left < MineRight; left += BackdropTile) {
             cv::SceneObject& piece = engine.CreateObject("Earth", &root);
             piece.GetTransform().SetLocalPosition({left, top});
-            cv::SpriteRenderer& sr = AddSprite(piece, PlanetPicture(p, "background_tile"), {BackdropTile, BackdropTile},
-                                               EarthOrder);
+            cv::SpriteRenderer& sr = AddSprite(piece, PlanetPicture(p, "earth"), {BackdropTile, BackdropTile}, EarthOrder);
             sr.SetPivot({0.0f, 0.0f});
-            sr.SetColor(EarthShade);
+            sr.SetColor(cv::Color::Lerp(look.earthTop, look.earthDeep, cv::Clamp01((GroundY - top) / DepthRows)));
         }
     }
     return root;
