@@ -13,6 +13,7 @@
 #include "Camera/ShelterView.h"
 #include "ControlPanel.h"
 #include "DataBase/DB.h"
+#include "PlanetLook.h"
 #include "PlanetParallax.h"
 #include "Player.h"
 #include "PlayerMovement.h"
@@ -87,7 +88,6 @@ constexpr float UpperLimit = 2.0f;
 constexpr float ShakeSeconds = 0.3f;
 constexpr float ShakeMagnitude = 0.4f;
 constexpr float ShakeNoize = 10.0f;
-constexpr Color Ambient = Color::Hex(0x1c2230);
 }  // namespace camera
 
 // --- the shelter's zones ---------------------------------------------------------------------------
@@ -303,7 +303,6 @@ SceneObject& BuildCameraRig(cv::Engine& engine, SceneObject& miner) {
     auto& cam = view.AddComponent<cv::Camera>();
     cam.SetOrthographicSize(camera::Size);
     cam.SetBackground(Color::Hex(0x0d0f14));
-    cam.SetAmbient(camera::Ambient);
     auto& shake = view.AddComponent<CameraShake>();
     shake.duration = camera::ShakeSeconds;
     shake.magnitude = camera::ShakeMagnitude;
@@ -425,6 +424,7 @@ MinerRig BuildMinerAndEconomy(cv::Engine& engine) {
     const MinerParts miner = BuildMiner(engine, joystick);
     SceneObject& view = BuildCameraRig(engine, *miner.root);
     BuildParallax(engine, view, GameDataAsset().ChosenPlanet());
+    BuildPlanetLight(engine, view, GameDataAsset().ChosenPlanet());
     BuildConverter(engine);
 
     auto& focus = Zone(engine, "ShelterZone", shelter::Inside, shelter::InsideSize).Owner().AddComponent<CameraFocus>();
