@@ -1,0 +1,27 @@
+#include "PurchasePolicy.h"
+
+#include <algorithm>
+
+namespace app::autoplay {
+
+int PurchasePolicy::Rank(const std::string& kind) const {
+    const auto at = std::find(priority_.begin(), priority_.end(), kind);
+    return static_cast<int>(at - priority_.begin());  // unlisted kinds come last
+}
+
+std::optional<Offer> PurchasePolicy::Choose(const std::vector<Offer>& offers, Resources wallet) const {
+    const auto affordable = [&](const Offer& o) {
+        return wallet.gold - o.price.gold >= reserve_.gold &&
+               wallet.raspberyl - o.price.raspberyl >= reserve_.raspberyl &&
+               wallet.sapphire - o.price.sapphire >= reserve_.sapphire;
+    };
+    const Offer* best = nullptr;
+    for (const Offer& o : offers) {
+        if (!affordable(o)) continue;
+        if (!best || o.step < best->step || (o.step == best->step && Rank(o.kind) < Rank(best->kind))) best = &o;
+    }
+    if (!best) return std::nullopt;
+    return *best;
+}
+
+}  // namespace app::autoplay

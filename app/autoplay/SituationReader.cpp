@@ -1,0 +1,137 @@
+#include "SituationReader.h"
+
+#include <array>
+
+#include "Boost.h"
+#include "EnemySystem/EnemyBase.h"
+#include "EnemySystem/Wave.h"
+#include "GunSystem/BulletCountSystem.h"
+#include "GunSystem/Gun.h"
+#include "Improvements.h"
+#include "Map/Block.h"
+#include "Map/MapGenerator.h"
+#include "Player.h"
+#include "PlayerMovement.h"
+#include "Resource.h"
+#include "ResourcesManager.h"
+#include "Shelter.h"
+#include "core/Engine.h"
+#include "render/SpriteRenderer.h"
+#include "ui/RectLayout.h"
+#include "ui/Selectable.h"
+
+namespace app::autoplay {
+namespace {
+
+// The shop's chains in the order of Improvements::Kinds.
+using Chain = std::vector<cv::Ref<Boost>> Improvements::*;
+constexpr std::array<Chain, 6> Chains{&Improvements::shelterHpBoosts,      &Improvements::speedBoosts,
+                                      &Improvements::drillBoosts,          &Improvements::bulletPowerBoosts,
+                                      &Improvements::gunRotateSpeedBoosts, &Improvements::gunReloadingSpeedBoosts};
+
+}  // namespace
+
+bool SituationReader::Shown(const std::string& control) const {
+    const cv::SceneObject* o = engine_.FindByName(control);
+    if (!o || !o->IsAlive() || !o->ActiveInHierarchy() || !o->GetComponent<cv::RectLayout>()) return false;
+    const auto* selectable = o->GetComponent<cv::Selectable>();
+    return !selectable || selectable->IsInteractable();
+}
+
+std::optional<Situation> SituationReader::Read() {
+    const Map::MapGenerator* map = Map::MapGenerator::Instance.Get();
+    const Player* player = Player::Instance.Get();
+    if (!map || !player || !map->ObjectAt(0, 0)) return std::nullopt;
+    Situation s;
+    s.grid = KnownGrid(map->startX, map->startY);
+    ReadGrid(s);
+    s.miner = player->GetTransform().Position();
+    s.battleMode = player->BattleMode();
+    s.drillPower = player->DrillPower();
+    if (const PlayerMovement* movement = player->pM.Get())
+        s.minerSpeed = movement->speed + (Improvements::Instance ? Improvements::Instance->CurrentSpeedBoost() : 0.0f);
+    if (const ResourcesManager* wallet = ResourcesManager::Instance.Get())
+        s.wallet = {wallet->GoldCount(), wallet->RaspberylCount(), wallet->SapphireCount()};
+    if (const EnemySystem::Wave* wave = EnemySystem::Wave::Instance.Get()) {
+        s.daySecondsLeft = wave->CurrentWaveTime();
+        s.alert = wave->IsAlert();
+        s.day = wave->Difficult();
+        s.enemiesAlive = wave->EnemiesCount();
+    }
+    if (const GunSystem::Gun* gun = GunSystem::Gun::Instance.Get()) {
+        s.gunHub = gun->GetTransform().Position();
+        s.gunDegrees = gun->GetTransform().Rotation().Degrees();
+        s.gunTurnDegrees = gun->step * gun->speed;
+        if (const auto* magazine = gun->Owner().GetComponent<GunSystem::BulletCountSystem>())
+            s.magazine = magazine->BulletCount();
+    }
+    if (const Shelter* shelter = Shelter::Instance.Get()) {
+        s.shelterHp = shelter->Hp();
+        s.shelterMaxHp = shelter->defaultHp;
+        s.shelterFallen = shelter->IsFallen();
+    }
+    ReadScene(s);
+    ReadOffers(s);
+    return s;
+}
+
+void SituationReader::ReadGrid(Situation& s) const {
+    const Map::MapGenerator& map = *Map::MapGenerator::Instance;
+    for (int x = 0; x < KnownGrid::Columns; ++x)
+        for (int y = 0; y < KnownGrid::Rows; ++y) {
+            KnownGrid::CellView view;
+            if (map.IsBorderCoordinates(x, y)) {
+                view.seen = KnownGrid::Seen::Border;
+            } else if (const Map::Block* block = map.BlockAt(x, y).Get()) {
+                // A block is in view once its picture shows; hidden ones tell nothing.
+                if (block->spriteRenderer && block->spriteRenderer->Enabled())
+                    view = {KnownGrid::Seen::Rock, block->strength, !block->resource.empty()};
+            } else if (map.ObjectAt(x, y)) {
+                view.seen = KnownGrid::Seen::Open;  // a dug-out cell keeps its object and loses its block
+            }
+            s.grid.Set({x, y}, view);
+        }
+}
+
+void SituationReader::FindPooled(double seconds) {
+    constexpr double LookInterval = 1.0;
+    if (engine_.Objects().size() == objectsSeen_ || seconds - lookedAt_ < LookInterval) return;
+    objectsSeen_ = engine_.Objects().size();
+    lookedAt_ = seconds;
+    enemies_.clear();
+    pieces_.clear();
+    for (const auto& o : engine_.Objects()) {
+        if (!o->IsAlive()) continue;
+        if (auto* enemy = o->GetComponent<EnemySystem::EnemyBase>())
+            enemies_.emplace_back(enemy);
+        else if (auto* piece = o->GetComponent<Resource>())
+            pieces_.emplace_back(piece);
+    }
+}
+
+void SituationReader::ReadScene(Situation& s) {
+    FindPooled(now_);
+    const cv::SceneObject* minerObject = &Player::Instance->Owner();
+    for (const cv::Ref<EnemySystem::EnemyBase>& ref : enemies_)
+        if (const EnemySystem::EnemyBase* enemy = ref.Get(); enemy && enemy->Owner().ActiveInHierarchy() && !enemy->IsDead())
+            s.enemies.push_back(enemy->GetTransform().Position());
+    for (const cv::Ref<Resource>& ref : pieces_)
+        if (const Resource* piece = ref.Get(); piece && piece->Owner().ActiveInHierarchy() && piece->Target() == minerObject)
+            ++s.cargo;
+}
+
+void SituationReader::ReadOffers(Situation& s) const {
+    const Improvements* shop = Improvements::Instance.Get();
+    if (!shop) return;
+    for (std::size_t i = 0; i < Chains.size(); ++i) {
+        const std::string kind(Improvements::Kinds[i]);
+        const int step = shop->BoughtCount(kind);
+        const std::vector<cv::Ref<Boost>>& chain = shop->*Chains[i];
+        if (step >= static_cast<int>(chain.size())) continue;
+        const Boost* boost = chain[static_cast<std::size_t>(step)].Get();
+        if (!boost) continue;
+        s.offers.push_back({kind, step, boost->Owner().Name(), {boost->goldCost, boost->raspberylCost, boost->sapphireCost}});
+    }
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "core/Math.h"
+
+namespace app::autoplay {
+
+/// Aims the shelter's turret at the nearest enemy: which way to turn (over the top, as the turret
+/// turns) and whether to fire.
+class TurretAim {
+public:
+    /// What the turret controls should do now.
+    struct Order {
+        int turn = 0;       // +1 counterclockwise (the left control), -1 clockwise (the right one)
+        bool hold = false;  // more than one turn is left: hold the control; else one tap
+        bool fire = false;
+    };
+
+    /// turnDegrees: what one turn of the gun covers; the aim holds still within half of it.
+    explicit TurretAim(float turnDegrees) : turnDegrees_(turnDegrees) {}
+
+    /// hub: where the gun turns; barrelDegrees: where it points, counterclockwise from the right.
+    /// `rest` is where to point while no enemy is there.
+    Order Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies, float restDegrees) const;
+
+private:
+    float turnDegrees_;
+};
+
+}  // namespace app::autoplay
