@@ -82,6 +82,9 @@ bool Application::Start() {
     seed_ = options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     cv::Random::Seed(seed_);
     if (options_.record && !StartRecording()) return false;
+    if (options_.autoplay)
+        autoplayer_ = std::make_unique<autoplay::Autoplayer>(engine_, *runner_, seed_,
+                                                             autoplay::Autoplayer::Landing{options_.planet, options_.upgrade});
 
     // What the landing menu would have chosen, for a game started directly.
     DataBase::GameData& landing = scenes::GameDataAsset();
@@ -100,6 +103,7 @@ int Application::Run() {
     while (KeepRunning()) {
         if (!events_->Poll()) break;
         if (!input_->Play(frames_, simulatedSeconds_)) break;
+        if (autoplayer_) autoplayer_->Act(simulatedSeconds_);
         float seconds = HeadlessFrameSeconds;
         if (!options_.headless) {
             const auto now = Clock::now();
@@ -136,6 +140,7 @@ bool Application::StartRecording() {
 
 bool Application::KeepRunning() const {
     if (input_->Ended(frames_)) return false;  // a replay stops where its recording stopped
+    if (autoplayer_ && *options_.autoplay > 0 && autoplayer_->GamesOver() >= *options_.autoplay) return false;
     if (options_.frames) return static_cast<int64_t>(frames_) < *options_.frames;
     // A headless run without a frame limit ends with its script.
     return !(options_.headless && options_.input && input_->Finished(frames_));

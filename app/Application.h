@@ -9,6 +9,7 @@
 #include "InputCommandRunner.h"
 #include "InputPlayer.h"
 #include "InputRecorder.h"
+#include "autoplay/Autoplayer.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<InputCommandRunner> runner_;
     std::unique_ptr<InputPlayer> input_;
     std::unique_ptr<InputRecorder> recorder_;  // with --record
+    std::unique_ptr<autoplay::Autoplayer> autoplayer_;  // with --autoplay
     uint32_t seed_ = 0;                        // the random source's seed, given or chosen
     bool drawEveryFrame_ = false;              // in a window, or replaying a windowed run
     bool mapDumped_ = false;

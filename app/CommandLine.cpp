@@ -35,6 +35,8 @@ std::string Usage() {
            "                    replays that run exactly, with its seed, start and frame times\n"
            "  --record FILE     write everything that reached the game (pointers, keys, gamepad, script\n"
            "                    commands) with its frame, each frame's length and the seed to FILE\n"
+           "  --autoplay [GAMES] the built-in player plays through the game's own controls; with GAMES,\n"
+           "                    the run ends once that many games are over\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
@@ -80,6 +82,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             // The folder is optional: a following word that is not an option names it.
             const bool hasDir = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
             o.checkLanguages = hasDir ? std::filesystem::path(args[++i]) : std::filesystem::path();
+            continue;
+        }
+        if (arg == "--autoplay") {
+            // The count is optional: a following number gives it.
+            int games = 0;
+            if (i + 1 < args.size() && ParseNumber<int>(args[i + 1], games, 1)) ++i;
+            o.autoplay = games;
             continue;
         }
         auto v = valued.find(arg);

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> record;
+    /// The built-in player plays; a count above 0 ends the run once that many games are over.
+    std::optional<int> autoplay;
     bool report = false;
     bool dumpMap = false;
     /// Check the language files of this folder (empty: the data folder's) and exit.
