@@ -35,7 +35,7 @@ trap cleanup EXIT
 
 fail() {
   echo "window test: $*" >&2
-  for log in game.err layout.err xvfb.log; do
+  for log in game.err layout.err replay.err xvfb.log; do
     if [[ -s $work/$log ]]; then
       echo "--- last lines of $log" >&2
       tail -n 20 "$work/$log" >&2
@@ -85,7 +85,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 # ---- the game, as a player starts it: a first launch in a window ----
 # The desktop's ad answers at once, so its answer comes at the same frame in the headless replay.
+# Under the address sanitizer the window's run leaves out the leak check: the X, GL and D-Bus client
+# libraries keep memory to the end (some from libraries unloaded by then), and the game's own code
+# is leak-checked by the headless tests.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "$game" --scene Menu --prefs "$work/prefs" --report --record "$recording" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 window_id() { xdotool search --onlyvisible --name '^Cindervault$' 2>/dev/null | head -n 1; }
@@ -94,7 +98,7 @@ wait_until 60 "game window" has_window
 win=$(window_id)
 eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
 xdotool windowfocus --sync "$win"
-"$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
+env -u DISPLAY "$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
 
 # click NAME: a real mouse click on the control's centre, once the game has seen it.
 click() {
@@ -157,8 +161,11 @@ report=$(tail -n 1 "$work/game.out")
 [[ $report == *'"scenes":["Menu","Game","Menu"]'* ]] || fail "the report's scenes are wrong: $report"
 
 # ---- the recording, replayed headless on a fresh first launch, is the same run ----
-replayed=$(CINDERVAULT_AD_DELAY_MS=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  "$game" --headless --input "$recording" --prefs "$work/prefs-replay" --report 2>"$work/replay.err" | tail -n 1)
+# Off the X display, as any headless run.
+env -u DISPLAY CINDERVAULT_AD_DELAY_MS=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$game" --headless --input "$recording" --prefs "$work/prefs-replay" --report >"$work/replay.out" \
+  2>"$work/replay.err" || fail "the headless replay exited with $?"
+replayed=$(tail -n 1 "$work/replay.out")
 if [[ $replayed != "$report" ]]; then
   echo "window run: $report" >&2
   echo "replayed:   $replayed" >&2
