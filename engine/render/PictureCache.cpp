@@ -22,24 +22,41 @@ int PictureCache::Bucket(int pixels) {
 }
 
 std::shared_ptr<Texture> PictureCache::Get(std::string_view dataPath, int pixelWidth, int pixelHeight) {
+    return Find(dataPath, Bucket(pixelWidth), Bucket(pixelHeight), true);
+}
+
+std::shared_ptr<Texture> PictureCache::GetExact(std::string_view dataPath, int pixelWidth, int pixelHeight) {
+    return Find(dataPath, std::max(0, pixelWidth), std::max(0, pixelHeight), false);
+}
+
+std::shared_ptr<Texture> PictureCache::Find(std::string_view dataPath, int width, int height, bool keep) {
     // Vector art keeps its proportions when rasterised, so only the longer side is asked for.
-    int width = 0;
-    int height = 0;
-    if (IsVector(dataPath)) {
-        if (pixelWidth >= pixelHeight) width = Bucket(pixelWidth);
-        else height = Bucket(pixelHeight);
+    if (!IsVector(dataPath)) {
+        width = height = 0;
+    } else if (width >= height) {
+        height = 0;
+    } else {
+        width = 0;
     }
     std::string key(dataPath);
     key += '#';
     key += std::to_string(width);
     key += 'x';
     key += std::to_string(height);
-    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    Entry& entry = entries_[key];
+    if (entry.kept) return entry.kept;
+    if (std::shared_ptr<Texture> held = entry.held.lock()) return held;
+    if (reported_.contains(std::string(dataPath))) return nullptr;
 
     std::shared_ptr<Texture> texture = loader_(std::string(dataPath), width, height);
-    if (!texture && reported_.insert(std::string(dataPath)).second)
+    if (!texture) {
+        reported_.insert(std::string(dataPath));
         Log::Error("picture \"" + std::string(dataPath) + "\" could not be loaded; it is not drawn");
-    entries_.emplace(std::move(key), texture);
+    } else if (keep) {
+        entry.kept = texture;
+    } else {
+        entry.held = texture;
+    }
     return texture;
 }
 

@@ -10,8 +10,10 @@
 
 namespace cv {
 
-/// Pictures by data path and pixel size. Vector pictures are rasterised at a size rounded up to a
-/// few buckets, so a zooming camera reuses textures instead of rasterising every frame. A picture
+/// Pictures by data path and pixel size. Vector art keeps its proportions, so only its longer side
+/// is asked for. Bucketed pictures are rasterised at a size rounded up to a few buckets, so a zooming
+/// camera reuses textures instead of rasterising every frame; they stay for the cache's life.
+/// Exact pictures are rasterised at the asked size and stay only while someone holds them. A picture
 /// that cannot be loaded is reported once and then answered with nullptr.
 class PictureCache {
 public:
@@ -21,12 +23,19 @@ public:
     explicit PictureCache(Loader loader) : loader_(std::move(loader)) {}
 
     std::shared_ptr<Texture> Get(std::string_view dataPath, int pixelWidth, int pixelHeight);
+    std::shared_ptr<Texture> GetExact(std::string_view dataPath, int pixelWidth, int pixelHeight);
     /// The rasterising size for a wanted size in pixels: 16, 24, 32, 48, 64, ... up to 2048.
     static int Bucket(int pixels);
 
 private:
+    struct Entry {
+        std::shared_ptr<Texture> kept;  // bucketed pictures, and pictures that failed (nullptr)
+        std::weak_ptr<Texture> held;    // exact pictures
+    };
+    std::shared_ptr<Texture> Find(std::string_view dataPath, int width, int height, bool keep);
+
     Loader loader_;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> entries_;
+    std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> reported_;
 };
 

@@ -47,6 +47,11 @@ public:
     /// A picture of the data folder (SVG rasterised at the asked size, or PNG), cached by path and
     /// size; nullptr (logged once) when it cannot be read. A size of 0 means the picture's own size.
     virtual std::shared_ptr<Texture> Picture(std::string_view dataPath, int pixelWidth = 0, int pixelHeight = 0) = 0;
+    /// The picture rasterised at exactly this size (vector art keeps its proportions: the longer side
+    /// is met), so a quad of that size draws it without scaling; held only while someone holds it.
+    virtual std::shared_ptr<Texture> PictureAtSize(std::string_view dataPath, int pixelWidth, int pixelHeight) {
+        return Picture(dataPath, pixelWidth, pixelHeight);
+    }
     /// A texture from 32-bit RGBA pixels (byte order R, G, B, A in memory), rows of `pitch` bytes.
     virtual std::shared_ptr<Texture> TextureFromPixels(int width, int height, const void* rgba, int pitch) = 0;
 

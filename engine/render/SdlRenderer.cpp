@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "core/Log.h"
 #include "platform/DataFolder.h"
+#include "platform/Prefs.h"
 #include "render/SdlTexture.h"
 
 namespace cv {
@@ -31,11 +34,26 @@ bool EndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && std::string_view(s).substr(s.size() - tail.size()) == tail;
 }
 
+/// The surface's pixels as 0xAARRGGBB rows, the screen's own layout, so copies need no conversion.
+PictureDiskCache::Raster RasterOf(SDL_Surface* surface) {
+    PictureDiskCache::Raster raster{surface->w, surface->h, {}};
+    raster.argb.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, raster.argb.data(), surface->w * 4);
+    return raster;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }) {}
+      pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h, false); }),
+      exactPictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h, true); }) {}
 
 SdlRenderer::~SdlRenderer() {
     alive_.reset();  // textures still held elsewhere must not touch the renderer SDL frees below
@@ -49,30 +67,62 @@ Vec2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture) {
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, bool opaque) {
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_));
+    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_), opaque);
 }
 
 std::shared_ptr<Texture> SdlRenderer::Picture(std::string_view dataPath, int pixelWidth, int pixelHeight) {
     return pictures_.Get(dataPath, pixelWidth, pixelHeight);
 }
 
-std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height) {
+std::shared_ptr<Texture> SdlRenderer::PictureAtSize(std::string_view dataPath, int pixelWidth, int pixelHeight) {
+    return exactPictures_.GetExact(dataPath, pixelWidth, pixelHeight);
+}
+
+PictureDiskCache& SdlRenderer::DiskCache() {
+    // The preference folder is known only once the game has opened its store, after the window.
+    const std::filesystem::path prefs = Prefs::Folder();
+    std::filesystem::path folder = prefs.empty() ? std::filesystem::path{} : prefs / "pictures";
+    if (!disk_ || folder != diskFolder_) {
+        disk_.emplace(folder);
+        diskFolder_ = std::move(folder);
+    }
+    return *disk_;
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height, bool keepOnDisk) {
     const std::filesystem::path file = DataFolder::Resolve(dataPath);
     if (file.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* surface = EndsWith(dataPath, ".svg") ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    const std::string source = ReadFile(file);
+    if (source.empty()) return nullptr;
+    const bool vector = EndsWith(dataPath, ".svg");
+    keepOnDisk = keepOnDisk && vector;
+    if (keepOnDisk)
+        if (std::optional<PictureDiskCache::Raster> kept = DiskCache().Load(dataPath, width, height, source))
+            return TextureFromArgb(*kept);
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+    SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!surface) {
         Log::Error("picture \"" + dataPath + "\": " + IMG_GetError());
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = Wrap(SDL_CreateTextureFromSurface(renderer_, surface));
+    const PictureDiskCache::Raster raster = RasterOf(surface);
     SDL_FreeSurface(surface);
-    return texture;
+    if (keepOnDisk) DiskCache().Store(dataPath, width, height, source, raster);
+    return TextureFromArgb(raster);
+}
+
+std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Raster& raster) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, raster.argb.data(), raster.width * 4);
+    const bool opaque =
+        std::all_of(raster.argb.begin(), raster.argb.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    return Wrap(texture, opaque);
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {
@@ -98,10 +148,10 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint, BlendMode blend) {
     SDL_Texture* handle = HandleOf(texture);
-    SDL_SetTextureBlendMode(handle, ToSdl(blend));
     const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
                          corners[0].x == corners[3].x && corners[1].x == corners[2].x;
     if (!upright) {
+        SDL_SetTextureBlendMode(handle, ToSdl(blend));
         DrawQuadGeometry(texture, corners, uv, tint);
         return;
     }
@@ -120,11 +170,29 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     const int top = static_cast<int>(std::lround(std::min(corners[0].y, corners[3].y)));
     const int bottom = static_cast<int>(std::lround(std::max(corners[0].y, corners[3].y)));
     if (right <= left || bottom <= top) return;
-    const SDL_Rect dest{left, top, right - left, bottom - top};
+    SDL_Rect dest{left, top, right - left, bottom - top};
+    // A picture rasterised for this size (rounded up) differs from the rounded edges by at most a
+    // pixel: copied unscaled it costs a fraction of a scaled copy, and tiles still leave no gap.
+    if (std::abs(dest.w - source.w) <= 1 && std::abs(dest.h - source.h) <= 1) {
+        dest.w = source.w;
+        dest.h = source.h;
+    }
+    // Covering alpha adds nothing: an opaque picture is copied without blending; an opaque
+    // multiply ignores the source's alpha, so the cheaper modulate gives the same colours.
+    const bool opaque = static_cast<const SdlTexture&>(texture).Opaque() && c.a == 255;
+    SDL_BlendMode mode = ToSdl(blend);
+    if (opaque && blend == BlendMode::Alpha) mode = SDL_BLENDMODE_NONE;
+    if (opaque && blend == BlendMode::Multiply) mode = SDL_BLENDMODE_MOD;
+    SDL_SetTextureBlendMode(handle, mode);
+    ++stats_.copies;
+    if (dest.w != source.w || dest.h != source.h) ++stats_.scaledCopies;
+    if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
+    stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
     int flip = SDL_FLIP_NONE;
     if (corners[1].x < corners[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, handle, &source, &dest);
+    else SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PictureCache.h"
+#include "PictureDiskCache.h"
 #include "Renderer.h"
 
 struct SDL_Renderer;
@@ -10,6 +11,14 @@ struct SDL_Vertex;
 struct SDL_Texture;
 
 namespace cv {
+
+/// What the backend has drawn since it was made (compare two readings for one frame).
+struct DrawStats {
+    long copies = 0;         // upright textured quads
+    long scaledCopies = 0;   // of them, the ones whose picture had to be scaled
+    long blendedCopies = 0;  // of them, the ones blended with what was drawn before
+    double copiedPixels = 0.0;
+};
 
 /// The SDL2 backend of Renderer. It owns the SDL renderer it is given; the window or surface it
 /// draws to must outlive it. The same code draws to a window and, headless, to a software surface.
@@ -22,6 +31,8 @@ public:
 
     Vec2 OutputSize() const override;
     std::shared_ptr<Texture> Picture(std::string_view dataPath, int pixelWidth = 0, int pixelHeight = 0) override;
+    /// Large vector pictures are also kept on disk, in "pictures" beside the preference file.
+    std::shared_ptr<Texture> PictureAtSize(std::string_view dataPath, int pixelWidth, int pixelHeight) override;
     std::shared_ptr<Texture> TextureFromPixels(int width, int height, const void* rgba, int pitch) override;
 
     void Clear(Color color) override;
@@ -41,14 +52,23 @@ public:
     /// Turns waiting for the display's refresh on or off.
     bool SetVsync(bool on);
 
+    const DrawStats& Stats() const { return stats_; }
+
 private:
-    std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height);
-    std::shared_ptr<Texture> Wrap(SDL_Texture* texture);
+    std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height, bool keepOnDisk);
+    /// A static texture of 0xAARRGGBB pixels, marked opaque when every pixel is.
+    std::shared_ptr<Texture> TextureFromArgb(const PictureDiskCache::Raster& raster);
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, bool opaque = false);
+    PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures free themselves only while set
     PictureCache pictures_;
+    PictureCache exactPictures_;
+    std::optional<PictureDiskCache> disk_;
+    std::filesystem::path diskFolder_;
+    DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
 };
 

@@ -11,7 +11,8 @@ namespace cv {
 /// SDL frees every texture with its renderer, and components may hold pictures longer.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device);
+    /// opaque: every pixel is fully covered, so alpha blending it changes nothing.
+    SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, bool opaque = false);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -19,12 +20,14 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     SDL_Texture* Handle() const { return texture_; }
+    bool Opaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
     std::weak_ptr<void> device_;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace cv

@@ -1,5 +1,7 @@
 #include "render/SizedPicture.h"
 
+#include "core/Time.h"
+
 namespace cv {
 
 void SizedPicture::SetPath(std::string_view dataPath) {
@@ -7,14 +9,28 @@ void SizedPicture::SetPath(std::string_view dataPath) {
     path_.assign(dataPath);
     texture_.reset();
     width_ = height_ = -1;
+    exact_ = moving_ = false;
 }
 
 const Texture* SizedPicture::Get(Renderer& renderer, int pixelWidth, int pixelHeight) {
     if (path_.empty()) return nullptr;
-    if (pixelWidth != width_ || pixelHeight != height_) {
-        texture_ = renderer.Picture(path_, pixelWidth, pixelHeight);
+    const uint64_t now = Time::FrameCount();
+    const bool changed = pixelWidth != width_ || pixelHeight != height_;
+    if (changed) {
+        // A size met after a pause in drawing is taken as it is: nothing saw it change step by step.
+        moving_ = texture_ && now < askedOn_ + SettleFrames;
+        steadySince_ = now;
         width_ = pixelWidth;
         height_ = pixelHeight;
+        exact_ = false;
+    }
+    askedOn_ = now;
+    if (moving_ && now >= steadySince_ + SettleFrames) moving_ = false;
+    if (!moving_ && !exact_) {
+        texture_ = renderer.PictureAtSize(path_, pixelWidth, pixelHeight);
+        exact_ = true;
+    } else if (moving_ && changed) {
+        texture_ = renderer.Picture(path_, pixelWidth, pixelHeight);
     }
     return texture_.get();
 }

@@ -1,0 +1,102 @@
+// Cost of drawing one real frame of the game (the shelter view two seconds after landing, with its
+// user interface) in the software renderer at 1280x720, at high and low graphics quality, against an
+// empty frame (clear and present) timed alternately in the same run. Also the first frame of the
+// game, which rasterises its pictures, against the frames after it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CanvasLayer.h"
+#include "DataBase/DB.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Prefs.h"
+#include "render/RenderSystem.h"
+#include "render/Window.h"
+#include "scenes/GameDataAsset.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
+
+/// The game as `--headless --scene Game --seed 1` runs it, with the preferences in a fresh folder
+/// (so the disk cache of pictures starts empty) at one graphics quality.
+struct GameScene {
+    explicit GameScene(int quality) {
+        cv::Log::SetQuiet(true);
+        cv::DataFolder::SetRoot(CV_BENCH_DATA_DIR);
+        std::filesystem::remove_all(PrefsFolder);
+        store.Open(PrefsFolder);
+        store.SetInt("IsQTShowen", 1);
+        store.SetInt("GraphicsQuality", quality);
+        cv::Prefs::Install(&store);
+        system.AddLayer(canvases);
+        cv::Random::Seed(1);
+        scenes::RegisterAll(engine);
+        scenes::GameDataAsset().SetChosenPlanet(-1);
+        scenes::EnsureStore(engine);
+        engine.LoadSceneNow("Game");
+    }
+    ~GameScene() {
+        engine.DestroyAll();
+        system.RemoveLayer(canvases);
+        cv::Prefs::Install(nullptr);
+    }
+    Clock::duration Step(bool draw) {
+        engine.Frame(1.0f / 60.0f);
+        if (!draw) return {};
+        const auto t0 = Clock::now();
+        system.RenderFrame();
+        return Clock::now() - t0;
+    }
+    Clock::duration EmptyFrame() {
+        const auto t0 = Clock::now();
+        cv::Renderer& renderer = window->GetRenderer();
+        renderer.Clear(cv::Color::Black());
+        renderer.Present();
+        return Clock::now() - t0;
+    }
+
+    static inline const std::filesystem::path PrefsFolder = "/tmp/cindervault-bench-game-frame";
+    cv::PreferenceStore store;
+    std::unique_ptr<cv::Window> window = cv::Window::CreateHeadless(1280, 720);
+    cv::RenderSystem system{window->GetRenderer()};
+    app::CanvasLayer canvases;
+    cv::Engine engine;
+    cv::PhysicsWorld world{engine};
+};
+
+void BM_GameFrameAgainstEmptyFrame(benchmark::State& state) {
+    GameScene scene(static_cast<int>(state.range(0)));
+    const Clock::duration first = scene.Step(true);
+    for (int i = 1; i < 120; ++i) scene.Step(false);  // two seconds later: the view has settled
+    Clock::duration game{}, empty{};
+    long frames = 0;
+    for (auto _ : state) {
+        game += scene.Step(true);
+        empty += scene.EmptyFrame();
+        ++frames;
+    }
+    state.counters["first_frame_ms"] = Ms(first).count();
+    state.counters["frame_ms"] = Ms(game).count() / static_cast<double>(frames);
+    state.counters["baseline_ms"] = Ms(empty).count() / static_cast<double>(frames);
+    state.counters["ratio"] = static_cast<double>(game.count()) / static_cast<double>(empty.count());
+}
+BENCHMARK(BM_GameFrameAgainstEmptyFrame)
+    ->ArgName("quality")
+    ->Arg(DataBase::DB::HighGraphicsQuality)
+    ->Arg(DataBase::DB::LowGraphicsQuality)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
