@@ -1,6 +1,7 @@
 #include "render/LightPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Transform.h"
 #include "render/Camera.h"
@@ -11,6 +12,9 @@ namespace cv {
 namespace {
 
 constexpr int LightMapDivisor = 4;  // a soft light map costs a sixteenth of the fill
+constexpr float BloomReach = 1.8f;  // the bloom's halo over the light's radius
+constexpr float BloomOpacity = 0.35f;
+constexpr float GlowInDarkness = 0.35f;  // the glow's opacity over a light map, which already lights
 
 void QuadAround(Vec2 centre, float halfSize, Vec2 out[4]) {
     out[0] = {centre.x - halfSize, centre.y - halfSize};
@@ -23,13 +27,13 @@ void QuadAround(Vec2 centre, float halfSize, Vec2 out[4]) {
 
 void LightPass::Draw(Renderer& renderer, const Camera& camera, float bloom) {
     if (!glow_) glow_ = ProceduralTextures::RadialGlow(renderer, 128);
+    glows_.NextFrame();
+    GlowTextures::Profile profile{1.0f, bloom > 0.0f ? BloomOpacity * bloom : 0.0f, BloomReach};
     if (const std::optional<Color> ambient = camera.Ambient()) {
         DrawLightMap(renderer, camera, *ambient);
-        DrawGlows(renderer, camera, 1.0f, 0.35f);
-    } else {
-        DrawGlows(renderer, camera, 1.0f, 1.0f);
+        profile.core = GlowInDarkness;
     }
-    if (bloom > 0.0f) DrawGlows(renderer, camera, 1.8f, 0.35f * bloom);
+    DrawGlows(renderer, camera, profile);
 }
 
 void LightPass::DrawLightMap(Renderer& renderer, const Camera& camera, Color ambient) {
@@ -59,21 +63,26 @@ void LightPass::DrawLightMap(Renderer& renderer, const Camera& camera, Color amb
     renderer.DrawQuad(*lightMap_, full, {0, 0, 1, 1}, Color::White(), BlendMode::Multiply);
 }
 
-void LightPass::DrawGlows(Renderer& renderer, const Camera& camera, float radiusFactor, float opacity) {
-    if (!glow_) return;
+void LightPass::DrawGlows(Renderer& renderer, const Camera& camera, const GlowTextures::Profile& profile) {
     const RectF view = camera.ViewRect();
     const float ppu = camera.PixelsPerUnit();
     for (const Light2D* light : Registry<Light2D>::Items()) {
         const Vec2 at = light->GetTransform().Position();
-        const float reach = light->Radius() * radiusFactor;
+        const float reach = light->Radius() * profile.Reach();
         if (at.x + reach < view.x || at.x - reach > view.x + view.w || at.y + reach < view.y ||
             at.y - reach > view.y + view.h)
             continue;
-        Vec2 corners[4];
-        QuadAround(camera.WorldToScreen(at), reach * ppu, corners);
+        const int diameter = std::max(2, static_cast<int>(std::lround(2.0f * reach * ppu)));
+        const Texture* glow = glows_.Get(renderer, diameter, profile);
+        if (!glow) return;
+        // Whole pixels from a rounded corner, so the glow is copied at its own size.
+        const Vec2 centre = camera.WorldToScreen(at);
+        const Vec2 corner{std::round(centre.x - diameter * 0.5f), std::round(centre.y - diameter * 0.5f)};
+        const auto d = static_cast<float>(diameter);
+        const Vec2 corners[4] = {corner, {corner.x + d, corner.y}, {corner.x + d, corner.y + d}, {corner.x, corner.y + d}};
         const Color c = light->GetColor();
-        renderer.DrawQuad(*glow_, corners, {0, 0, 1, 1}, c.WithAlpha(Clamp01(light->Intensity() * c.a * opacity)),
-                          BlendMode::Additive);
+        renderer.DrawQuad(*glow, corners, {0, 0, 1, 1},
+                          c.WithAlpha(Clamp01(light->Intensity() * c.a * profile.AlphaScale())), BlendMode::Additive);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "GlowTextures.h"
 #include "Renderer.h"
 
 namespace cv {
@@ -9,7 +10,8 @@ class Camera;
 
 /// Draws the Light2D components over the world. With an ambient colour on the camera, a
 /// quarter-resolution light map (ambient plus every light) multiplies the picture first, so lights
-/// cut through the darkness; then every light adds a soft glow, wider with bloom.
+/// cut through the darkness; then every light adds a soft glow, with a wider halo for bloom, drawn in
+/// one copy at its size on screen.
 class LightPass {
 public:
     /// bloom: 0..1, from the active post-processing.
@@ -17,9 +19,10 @@ public:
 
 private:
     void DrawLightMap(Renderer& renderer, const Camera& camera, Color ambient);
-    void DrawGlows(Renderer& renderer, const Camera& camera, float radiusFactor, float opacity);
+    void DrawGlows(Renderer& renderer, const Camera& camera, const GlowTextures::Profile& profile);
 
-    std::shared_ptr<Texture> glow_;
+    std::shared_ptr<Texture> glow_;  // the light map's, a quarter of the size on screen
+    GlowTextures glows_;
     std::shared_ptr<Texture> lightMap_;
     Vec2 lightMapFor_;  // the output size the light map was made for
 };

@@ -4,20 +4,36 @@
 #include "render/ProceduralTextures.h"
 
 namespace cv {
+namespace {
+
+float Over(float lift, float tint) { return tint > 0.0f ? Clamp01(lift / tint) : 0.0f; }
+
+}  // namespace
 
 void PostPass::Draw(Renderer& renderer, const PostProcessing& settings) {
     const Vec2 screen = renderer.OutputSize();
     const RectF all{0, 0, screen.x, screen.y};
-    if (settings.TintStrength() > 0.0f)
-        renderer.FillRect(all, Color::Lerp(Color::White(), settings.Tint(), Clamp01(settings.TintStrength())).WithAlpha(1.0f),
-                          BlendMode::Multiply);
+    const Color tint = settings.TintStrength() > 0.0f
+                           ? Color::Lerp(Color::White(), settings.Tint(), Clamp01(settings.TintStrength())).WithAlpha(1.0f)
+                           : Color::White();
     if (const Color lift = settings.Lift(); lift.r > 0.0f || lift.g > 0.0f || lift.b > 0.0f)
-        renderer.FillRect(all, lift.WithAlpha(1.0f), BlendMode::Additive);
-    if (settings.Vignette() <= 0.0f) return;
-    if (!vignette_) vignette_ = ProceduralTextures::Vignette(renderer, 64);
-    if (!vignette_) return;
+        renderer.FillRect(all, Color{Over(lift.r, tint.r), Over(lift.g, tint.g), Over(lift.b, tint.b), 1.0f},
+                          BlendMode::Additive);
+    const float vignette = Clamp01(settings.Vignette());
+    if (vignette <= 0.0f) {
+        if (settings.TintStrength() > 0.0f) renderer.FillRect(all, tint, BlendMode::Multiply);
+        return;
+    }
+    if (!finish_ || !(finishSize_ == screen) || !(finishTint_ == tint) || finishVignette_ != vignette) {
+        finish_ = ProceduralTextures::TintedVignette(renderer, static_cast<int>(screen.x), static_cast<int>(screen.y),
+                                                     tint, vignette);
+        finishSize_ = screen;
+        finishTint_ = tint;
+        finishVignette_ = vignette;
+    }
+    if (!finish_) return;
     const Vec2 corners[4] = {{0, 0}, {screen.x, 0}, screen, {0, screen.y}};
-    renderer.DrawQuad(*vignette_, corners, {0, 0, 1, 1}, Color::White().WithAlpha(Clamp01(settings.Vignette())));
+    renderer.DrawQuad(*finish_, corners, {0, 0, 1, 1}, Color::White(), BlendMode::Multiply);
 }
 
 }  // namespace cv

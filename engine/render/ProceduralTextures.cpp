@@ -9,6 +9,12 @@ namespace {
 
 /// A square texture whose colour is fixed and whose alpha is f(distance from the centre), where the
 /// distance is 1 at the middle of each edge.
+/// The vignette's darkness at a distance from the centre (1 at the middle of each edge).
+float VignetteAt(float d) {
+    const float t = Clamp01((d - 0.45f) / 0.95f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
 template <class F>
 std::shared_ptr<Texture> Radial(Renderer& renderer, int size, uint8_t grey, F alphaAt) {
     std::vector<uint8_t> pixels(static_cast<std::size_t>(size * size * 4));
@@ -34,10 +40,27 @@ std::shared_ptr<Texture> ProceduralTextures::RadialGlow(Renderer& renderer, int 
 }
 
 std::shared_ptr<Texture> ProceduralTextures::Vignette(Renderer& renderer, int size) {
-    return Radial(renderer, size, 0, [](float d) {
-        const float t = Clamp01((d - 0.45f) / 0.95f);
-        return t * t * (3.0f - 2.0f * t);
-    });
+    return Radial(renderer, size, 0, VignetteAt);
+}
+
+std::shared_ptr<Texture> ProceduralTextures::TintedVignette(Renderer& renderer, int width, int height, Color tint,
+                                                            float vignette) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const float halfW = width * 0.5f;
+    const float halfH = height * 0.5f;
+    for (int y = 0; y < height; ++y) {
+        const float dy = (y + 0.5f - halfH) / halfH;
+        for (int x = 0; x < width; ++x) {
+            const float dx = (x + 0.5f - halfW) / halfW;
+            const float keep = 1.0f - vignette * VignetteAt(std::sqrt(dx * dx + dy * dy));
+            uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<uint8_t>(Clamp01(tint.r * keep) * 255.0f + 0.5f);
+            p[1] = static_cast<uint8_t>(Clamp01(tint.g * keep) * 255.0f + 0.5f);
+            p[2] = static_cast<uint8_t>(Clamp01(tint.b * keep) * 255.0f + 0.5f);
+            p[3] = 255;
+        }
+    }
+    return renderer.TextureFromPixels(width, height, pixels.data(), width * 4);
 }
 
 }  // namespace cv

@@ -12,6 +12,9 @@ public:
     static std::shared_ptr<Texture> RadialGlow(Renderer& renderer, int size);
     /// Black frame: clear in the middle, darkening towards the edges and most in the corners.
     static std::shared_ptr<Texture> Vignette(Renderer& renderer, int size);
+    /// Opaque, the size of the screen, to multiply the picture with: the tint in the middle, darkened
+    /// towards the edges as the Vignette texture stretched over the screen at `vignette` opacity would.
+    static std::shared_ptr<Texture> TintedVignette(Renderer& renderer, int width, int height, Color tint, float vignette);
 };
 
 }  // namespace cv

@@ -126,10 +126,11 @@ std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Ra
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, pitch);
-    return Wrap(texture);
+    if (width <= 0 || height <= 0) return nullptr;
+    PictureDiskCache::Raster raster{width, height, std::vector<uint32_t>(std::size_t(width) * std::size_t(height))};
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, SDL_PIXELFORMAT_ARGB8888, raster.argb.data(),
+                      width * 4);
+    return TextureFromArgb(raster);
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateRenderTarget(int width, int height) {
@@ -227,7 +228,8 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex* vertices, 
 
 void SdlRenderer::FillRect(RectF rect, Color color, BlendMode blend) {
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    // An opaque multiply is a modulate, which SDL fills several times faster.
+    SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Multiply && c.a == 255 ? SDL_BLENDMODE_MOD : ToSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
