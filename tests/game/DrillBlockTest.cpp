@@ -7,24 +7,14 @@
 #include "AddForce.h"
 #include "Camera/CameraFocus.h"
 #include "DataBase/DB.h"
-#include "DrillSound.h"
+#include "MineTestScene.h"
 #include "Map/Block.h"
 #include "Map/BlockEffects.h"
-#include "Map/MapGenerator.h"
-#include "Player.h"
-#include "audio/Audio.h"
-#include "audio/AudioClip.h"
-#include "audio/AudioSource.h"
-#include "audio/NullBackend.h"
 #include "core/Time.h"
 #include "physics/BoxCollider2D.h"
-#include "physics/PhysicsWorld.h"
 #include "physics/RigidBody2D.h"
-#include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "scenes/MineTemplates.h"
-#include "scenes/Scenes.h"
-#include "support/GameTest.h"
 
 namespace {
 
@@ -33,54 +23,17 @@ using Map::Block;
 constexpr int Soil = 0, Basalt = 2, SoilGold = 3;
 
 /// A miner, the mine's services and blocks placed one by one; every frame is one physics step.
-class DrillBlockTest : public cv::test::GameTest {
+class DrillBlockTest : public cv::test::MineTestScene {
 protected:
     static constexpr float StepSeconds = 0.02f;
 
-    DrillBlockTest() {
-        CameraFocus::OnShelterEnter.Clear();
-        CameraFocus::OnShelterExit.Clear();
-        cv::Audio::Install(std::make_unique<cv::NullBackend>());
-        scenes::EnsureStore(engine);
-        scenes::mine::RegisterTemplates(engine);
-        for (const char* resource : {"gold", "raspberyl", "sapphire"})
-            engine.Templates().Register(resource, [resource](cv::Engine& e) -> cv::SceneObject& { return e.CreateObject(resource); });
-        cv::BuildScope scope(engine);
-        // Only its background tile is needed here: switched off, it never generates.
-        generator = &engine.CreateObject("MapGenerator").AddComponent<Map::MapGenerator>();
-        generator->SetEnabled(false);
-        scenes::mine::ConfigureMapGenerator(*generator);
-        scenes::mine::ConfigureBlockEffects(engine.CreateObject("BlockEffects").AddComponent<Map::BlockEffects>());
-        cv::SceneObject& sounds = engine.CreateObject("DrillSound");
-        DrillSound& drillSound = sounds.AddComponent<DrillSound>();
-        const auto clip = cv::AudioClip::FromFloat("tick", std::vector<float>(4410, 0.2f), 1, 44100);
-        hitSound = &sounds.AddComponent<cv::AudioSource>();
-        hitSound->SetClip(clip);
-        destroySound = &sounds.AddComponent<cv::AudioSource>();
-        destroySound->SetClip(clip);
-        drillSound.blockHitSource = hitSound;
-        drillSound.blockDestroyedSource = destroySound;
-
-        cv::SceneObject& miner = engine.CreateObject("Miner");
-        miner.SetTag("Player");
-        miner.GetTransform().SetPosition({-30, 30});
-        player = &miner.AddComponent<Player>();
-        drillLight = &engine.CreateObject("DrillLight");
-        drillLight->SetActive(false);
-        player->drillLight = drillLight;
-        player->drillPS = miner.AddComponent<cv::ParticleSystem>();
-    }
+    DrillBlockTest() : MineTestScene(Mine::ByHand) {}
 
     Block& MakeBlock(int kind, cv::Vec2 at) {
         cv::SceneObject* copy = engine.Instantiate(generator->objects.at(kind), at);
         Block* block = copy->GetComponent<Block>();
         block->BlockEnable();
         return *block;
-    }
-    static void Hit(Block& block) {
-        cv::Contact2D drill;
-        drill.otherTag = "Drill";
-        block.OnTriggerStay2D(drill);
     }
     void Steps(int count) { Step(count, StepSeconds); }
     void Seconds(float s) { Steps(static_cast<int>(s / StepSeconds + 0.5f)); }
@@ -95,13 +48,6 @@ protected:
     }
     DataBase::DB& Store() { return *DataBase::DB::Access; }
     Map::BlockEffects& BlockEffects() { return *Map::BlockEffects::Instance; }
-
-    cv::PhysicsWorld world{engine};
-    Map::MapGenerator* generator = nullptr;
-    Player* player = nullptr;
-    cv::SceneObject* drillLight = nullptr;
-    cv::AudioSource* hitSound = nullptr;
-    cv::AudioSource* destroySound = nullptr;
 };
 
 struct CrackSequenceCase {
@@ -227,19 +173,14 @@ TEST_F(DrillBlockTest, CollidersFollowTheShelterZone) {
     EXPECT_TRUE(block.triggerCollider->Enabled());
 }
 
-TEST_F(DrillBlockTest, DestroyedBlockLeavesTheShelterEventsAndExposesLiveNeighbours) {
+TEST_F(DrillBlockTest, DestroyedBlockLeavesTheShelterEvents) {
     Block& block = MakeBlock(Soil, {0, 0});
-    Block& gone = MakeBlock(Soil, {1, 0});
-    Block& hidden = MakeBlock(Soil, {0, -1});
-    hidden.BlockDisable();
-    block.blockNeighbourCache = {&gone, {}, &hidden};
-    engine.Destroy(gone);
+    Block& other = MakeBlock(Soil, {1, 0});
+    other.BlockEnable();
     player->SetDrillPower(10);
     Hit(block);
     FinishRebound(&block);
-    EXPECT_TRUE(hidden.spriteRenderer->Enabled());
-    EXPECT_TRUE(hidden.phCollider->Enabled());
-    // Listeners left: the hidden block, enabled twice (at creation and by its neighbour).
+    // Listeners left: the other block, enabled twice.
     EXPECT_EQ(CameraFocus::OnShelterEnter.Count(), 2u);
     EXPECT_EQ(CameraFocus::OnShelterExit.Count(), 2u);
 }

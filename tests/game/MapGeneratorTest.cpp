@@ -60,24 +60,30 @@ protected:
 
 constexpr int BorderCells = 2 * MineGrid::Rows + (MineGrid::Columns - 2) + (MineGrid::Columns - 2 - 5);
 
-TEST_F(MapGeneratorTest, OnlyTheFiveElevatorBlocksAreShownAndSolid) {
+TEST_F(MapGeneratorTest, OnlyTheBorderAndTheFiveElevatorBlocksAreBuilt) {
     Step();
-    int blocks = 0;
+    int border = 0;
     std::vector<int> shownColumns;
     for (int x = 0; x < MineGrid::Columns; ++x) {
         for (int y = 0; y < MineGrid::Rows; ++y) {
-            ASSERT_NE(generator->ObjectAt(x, y), nullptr) << x << "," << y;
             Block* b = generator->BlockAt(x, y).Get();
-            EXPECT_EQ(b == nullptr, generator->IsBorderCoordinates(x, y)) << x << "," << y;
-            if (!b) continue;
-            ++blocks;
-            const bool shown = b->spriteRenderer->Enabled();
-            EXPECT_EQ(b->phCollider->Enabled(), shown);
+            if (generator->IsBorderCoordinates(x, y)) {
+                EXPECT_NE(generator->ObjectAt(x, y), nullptr) << x << "," << y;
+                EXPECT_EQ(b, nullptr) << x << "," << y;
+                ++border;
+                continue;
+            }
+            if (!b) {
+                EXPECT_EQ(generator->ObjectAt(x, y), nullptr) << "a buried cell has no object: " << x << "," << y;
+                continue;
+            }
+            EXPECT_TRUE(b->spriteRenderer->Enabled());
+            EXPECT_TRUE(b->phCollider->Enabled());
             EXPECT_FALSE(b->reboundCollider->Enabled());
-            if (shown) shownColumns.push_back(x + 100 * y);
+            shownColumns.push_back(x + 100 * y);
         }
     }
-    EXPECT_EQ(blocks, MineGrid::Columns * MineGrid::Rows - BorderCells);
+    EXPECT_EQ(border, BorderCells);
     EXPECT_EQ(shownColumns, (std::vector<int>{48, 49, 50, 51, 52}));
     Step(2);
     // Only the border and the exposed blocks (solid and drill trigger) are in Box2D.
@@ -86,33 +92,25 @@ TEST_F(MapGeneratorTest, OnlyTheFiveElevatorBlocksAreShownAndSolid) {
 
 struct NeighbourCase {
     int x, y;
-    std::vector<std::pair<int, int>> cells;  // (-1, -1): an empty entry on the border
+    std::vector<Map::Cell> cells;
 };
 
-TEST_F(MapGeneratorTest, NeighbourListsInExposureOrder) {
-    Step();
+// Border cells are listed where they fall; exposing one does nothing.
+TEST_F(MapGeneratorTest, NeighboursInExposureOrder) {
     const NeighbourCase cases[] = {
         {50, 1, {{50, 2}, {50, 0}, {51, 1}, {49, 1}}},
-        {10, 1, {{10, 2}, {-1, -1}, {11, 1}, {9, 1}}},
+        {10, 1, {{10, 2}, {10, 0}, {11, 1}, {9, 1}}},
         {1, 40, {{1, 41}, {2, 40}, {1, 39}}},
         {1, 1, {{2, 1}, {1, 2}}},
-        {99, 78, {{-1, -1}, {99, 77}, {-1, -1}, {98, 78}}},
+        {99, 78, {{99, 79}, {99, 77}, {100, 78}, {98, 78}}},
         {48, 0, {{49, 0}, {48, 1}}},
         {50, 0, {{51, 0}, {49, 0}, {50, 1}}},
         {52, 0, {{51, 0}, {52, 1}}},
+        {0, 40, {}},
+        {10, 0, {}},
     };
-    for (const NeighbourCase& c : cases) {
-        const std::vector<cv::Ref<Block>>& list = generator->BlockAt(c.x, c.y)->blockNeighbourCache;
-        ASSERT_EQ(list.size(), c.cells.size()) << c.x << "," << c.y;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto [nx, ny] = c.cells[i];
-            const cv::Ref<Block> expected = nx < 0 ? cv::Ref<Block>() : generator->BlockAt(nx, ny);
-            EXPECT_TRUE(list[i] == expected) << c.x << "," << c.y << " entry " << i;
-        }
-    }
-    // Border cells below row 78 and beside column 99 hold no block: those entries are empty.
-    EXPECT_FALSE(generator->BlockAt(99, 79));
-    EXPECT_FALSE(generator->BlockAt(100, 78));
+    const MineGrid grid(generator->startX);
+    for (const NeighbourCase& c : cases) EXPECT_EQ(grid.Neighbours(c.x, c.y), c.cells) << c.x << "," << c.y;
 }
 
 TEST_F(MapGeneratorTest, DumpIsTheGridOfKindsRowByRow) {
@@ -158,33 +156,57 @@ TEST_F(MapGeneratorTest, SameSeedSameMine) {
 }
 
 // Columns left to right, each from the top down, ChooseBlock before ChooseRarityOfBlock: taking the
-// same draws in that order gives every cell its kind, and the cell's copy stands at its own column
-// and row. A mirrored column or row draws from another band's recipe or stands in another place.
+// same draws in that order gives every cell its kind, and each built cell's copy is its kind's
+// template at its own column and row. A mirrored column or row draws from another band's recipe or
+// stands in another place.
 TEST_F(MapGeneratorTest, EachCellHoldsTheKindDrawnForItsOwnColumnAndRow) {
     constexpr uint32_t Seed = 31;
     cv::Random::Seed(Seed);
     Step();
     cv::Random::Seed(Seed);
     Map::RandomDice dice;
-    int misplaced = 0, wrongKind = 0, wrongCopy = 0;
+    int misplaced = 0, wrongKind = 0, wrongCopy = 0, built = 0;
     for (int x = 0; x < MineGrid::Columns; ++x) {
         for (int y = 0; y < MineGrid::Rows; ++y) {
+            const bool border = generator->IsBorderCoordinates(x, y);
+            const int kind =
+                border ? MapGenerator::BorderKind
+                       : BlockKindTable::ChooseRarityOfBlock(BlockKindTable::ChooseBlock(x, y, dice), y, dice);
+            if (generator->KindAt(x, y) != kind) ++wrongKind;
             const cv::SceneObject* cell = generator->ObjectAt(x, y);
-            ASSERT_NE(cell, nullptr) << x << "," << y;
+            if (!cell) continue;
+            ++built;
             const cv::Vec2 expected{static_cast<float>(generator->startX + x), static_cast<float>(generator->startY - y)};
             if (cell->GetTransform().Position() != expected) ++misplaced;
-            if (generator->IsBorderCoordinates(x, y)) {
-                if (cell->TemplateName() != generator->objects.back()) ++wrongCopy;
-                continue;
-            }
-            const int kind = BlockKindTable::ChooseRarityOfBlock(BlockKindTable::ChooseBlock(x, y, dice), y, dice);
-            if (generator->KindAt(x, y) != kind) ++wrongKind;
-            if (cell->TemplateName() != generator->objects.at(static_cast<std::size_t>(kind))) ++wrongCopy;
+            const std::string& copy = border ? generator->objects.back() : generator->objects.at(static_cast<std::size_t>(kind));
+            if (cell->TemplateName() != copy) ++wrongCopy;
         }
     }
+    EXPECT_EQ(built, BorderCells + 5);
     EXPECT_EQ(misplaced, 0);
     EXPECT_EQ(wrongKind, 0);
     EXPECT_EQ(wrongCopy, 0);
+}
+
+/// FNV-1a over the text.
+uint64_t Fingerprint(const std::string& text) {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The grids of a few seeds, as every release has drawn them: a change to the recipes, the draw order
+// or the walk over the cells gives other mines for the same seeds.
+TEST_F(MapGeneratorTest, KindsOfAFewSeedsKeepTheirFingerprints) {
+    const std::pair<uint32_t, uint64_t> cases[] = {
+        {1, 0x244daddd61be7ff3ull},
+        {2, 0xa3e09a57bae0b35aull},
+        {3, 0x6c19ffd96cb0206aull},
+    };
+    for (const auto& [seed, fingerprint] : cases) {
+        GenerateAnew(seed);
+        EXPECT_EQ(Fingerprint(Dump()), fingerprint) << "seed " << seed << ": 0x" << std::hex << Fingerprint(Dump());
+    }
 }
 
 // --- kind frequencies ------------------------------------------------------------------------------

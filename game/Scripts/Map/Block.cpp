@@ -61,7 +61,7 @@ void Block::OnTriggerStay2D(const cv::Contact2D& contact) {
     if (DataBase::DB::Access->GraphicsQuality() != DataBase::DB::LowGraphicsQuality)
         BlockEffects::Instance->StartBlockHitEffect(_player->GetTransform().Position());
     HitBlock();
-    StartRoutine(Rebound());
+    MapGenerator::Instance->StartRebound(*this);
 }
 
 void Block::HitBlock() {
@@ -70,13 +70,12 @@ void Block::HitBlock() {
     if (index != CrackSchedule::Keep) spriteRenderer->SetPicture(hittedBlock.at(static_cast<std::size_t>(index)));
 }
 
-cv::Routine Block::Rebound() {
-    co_await cv::WaitSeconds{ReboundDelaySeconds};
-    reboundCollider->SetEnabled(true);
-    co_await cv::WaitSeconds{ReboundSeconds};
+void Block::PushMinerBack() { reboundCollider->SetEnabled(true); }
+
+void Block::EndRebound() {
     reboundCollider->SetEnabled(false);
     _isHitted = false;
-    if (strength > 0) co_return;
+    if (strength > 0) return;
     DropResource();
     DestroyBlock();
 }
@@ -94,8 +93,7 @@ void Block::DestroyBlock() {
     DrillSound::Instance->OnBlockDestroy();
     RunStats::CountBlockDestroyed();
     spriteRenderer->SetPicture(MapGenerator::Instance->GetBackground());
-    for (const cv::Ref<Block>& neighbour : blockNeighbourCache)
-        if (Block* b = neighbour.Get()) b->BlockEnable();
+    MapGenerator::Instance->ExposeNeighbours(*this);
     BlockEffects::Instance->StartBlockDestroyEffect(GetTransform().Position());
     cv::Engine& engine = GetEngine();
     for (cv::BoxCollider2D* collider : {reboundCollider.Get(), phCollider.Get(), triggerCollider.Get()})

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Map/MineGrid.h"
 #include "VeskCache/VeskCache/IVeskCached.h"
 #include "VeskCache/VeskCache/VeskCache.h"
 #include "core/Ref.h"
@@ -15,10 +16,11 @@ class Player;
 
 namespace Map {
 
-/// One drillable cell of the mine. Hidden until a neighbour is destroyed; once exposed it is drawn and
-/// solid, and while the miner's drill overlaps its trigger it takes a hit of the drill's power at most
-/// once per rebound, cracks, and at zero strength drops its resource and becomes a background tile.
-/// It has no per-frame work: the dispatcher only initialises it.
+/// One drillable cell of the mine, built when a neighbour is destroyed (until then the generator keeps
+/// the cell as data only). Once exposed it is drawn and solid, and while the miner's drill overlaps its
+/// trigger it takes a hit of the drill's power at most once per rebound, cracks, and at zero strength
+/// drops its resource and becomes a background tile. It has no per-frame work: the dispatcher only
+/// initialises it.
 class Block final : public QRV::Global::Cache::VeskCache, public QRV::Global::Cache::IVeskInit {
 public:
     /// Seconds from a hit to the rebound collider coming on, and how long it stays on.
@@ -36,8 +38,9 @@ public:
     int16_t strength = 1;
     /// Cracked pictures (data paths): three, or four for the geodes "g1+", "g2+", "g3+".
     std::vector<std::string> hittedBlock;
-    /// Blocks exposed when this one is destroyed; entries on the border are empty.
-    std::vector<cv::Ref<Block>> blockNeighbourCache;
+    /// The mine cell the generator built it for; its neighbours are exposed when it is destroyed.
+    /// Blocks placed elsewhere expose nothing.
+    Cell cell;
 
     /// Once, when the block's object is first enabled: remembers its full strength and the miner.
     void Init() override;
@@ -53,6 +56,10 @@ public:
 
     /// Every physics step of an overlap: a hit when the other side is the drill and no rebound runs.
     void OnTriggerStay2D(const cv::Contact2D& contact) override;
+    /// The rebound after a hit, as the generator runs it: the rebound collider comes on ...
+    void PushMinerBack();
+    /// ... and goes off; the block may be hit again, and at zero strength it is destroyed.
+    void EndRebound();
 
     int16_t DefaultStrength() const { return _defaultStrength; }
     bool IsHitted() const { return _isHitted; }
@@ -60,7 +67,6 @@ public:
 private:
     /// Shows the cracked picture for the strength left.
     void HitBlock();
-    cv::Routine Rebound();
     cv::Routine EnablingColliders();
     /// Drops 2 to 4 copies of the resource at the block.
     void DropResource();

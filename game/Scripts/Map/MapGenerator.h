@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Map/MineGrid.h"
 #include "core/Behaviour.h"
+#include "core/Math.h"
 #include "core/Ref.h"
 
 namespace cv {
@@ -17,9 +19,11 @@ namespace Map {
 class Block;
 class Dice;
 
-/// Builds the mine on the scene's first frame: the planet's surface scenery, then one object per cell
-/// of the 101 x 80 grid (border, or a block whose kind comes from the depth and column bands), links
-/// each block to the neighbours it exposes, hides every block and shows the five under the elevator.
+/// Builds the mine on the scene's first frame: the planet's surface scenery, the kind of every cell of
+/// the 101 x 80 grid (drawn from the depth and column bands), the border cells, and the five blocks
+/// under the elevator. A buried cell is data only until a neighbour is destroyed; then its block is
+/// built and shown, so only the border and the exposed shell of the mine have objects. It also runs
+/// the rebounds of hit blocks, so that blocks hit together rebound in grid order.
 class MapGenerator final : public cv::Behaviour {
 public:
     /// The scene's generator; set at creation, empty once it is destroyed.
@@ -49,14 +53,23 @@ public:
     static int ChooseBlock(int x, int y);
     static int ChooseRarityOfBlock(int blockType, int y);
 
-    /// Fills the grid with the draws of the dice (the game's random source on the first frame).
+    /// Fills the grid with the draws of the dice (the game's random source on the first frame), builds
+    /// the border cells and exposes the elevator's, in the grid's cell order.
     void Generate(Dice& dice);
-    /// Hides every block, shows the elevator's and gives each block its neighbours.
-    void SetNeighbourBlocks();
+    /// What destroying the block does to the cells around it, in the grid's exposure order: a buried
+    /// cell gets its block, built and shown; a shown block is shown again; border and dug-out cells
+    /// are skipped. A block the generator did not build exposes nothing.
+    void ExposeNeighbours(const Block& block);
+    /// Runs the rebound of a block just hit (Block::PushMinerBack after Block::ReboundDelaySeconds,
+    /// Block::EndRebound Block::ReboundSeconds later). Blocks hit in the same frame rebound together in
+    /// grid order, columns left to right and each from the top: the physics reports a step's contacts
+    /// in the order their colliders were made, which follows when each cell was exposed.
+    void StartRebound(Block& block);
 
-    /// The object in a cell (border cells included); nullptr before generation or once destroyed.
+    /// The object in a cell: a border cell's, or an exposed or dug-out cell's (which keeps its object
+    /// as a background tile); nullptr for a buried cell, before generation or once destroyed.
     cv::SceneObject* ObjectAt(int x, int y) const;
-    /// The block of an ordinary cell; empty for border cells and destroyed blocks.
+    /// The block of an exposed cell; empty for border, buried and dug-out cells.
     cv::Ref<Block> BlockAt(int x, int y) const;
     /// The kind a cell was given: 0..14, or BorderKind.
     int KindAt(int x, int y) const;
@@ -68,12 +81,21 @@ public:
 private:
     MineGrid Grid() const { return MineGrid(startX); }
     static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x) * MineGrid::Rows + y; }
-    void AppendNeighbours(Block& blockData, int x, int y);
+    cv::Vec2 WorldPosition(Cell c) const;
+    /// Builds a buried cell's block and shows it, or shows an exposed block again.
+    void Expose(Cell c);
+    using ReboundGroup = std::shared_ptr<std::vector<cv::Ref<Block>>>;
+    cv::Routine Rebound(ReboundGroup group);
 
     // Column-major [x][y], as they are filled.
     std::vector<cv::Ref<cv::SceneObject>> _blocks;
     std::vector<cv::Ref<Block>> _blockData;
     std::vector<int8_t> _kinds;
+    /// Whether a cell's object was made: false while it is buried.
+    std::vector<bool> _built;
+    /// The blocks hit in the frame _reboundFrame, which rebound together.
+    ReboundGroup _rebounding;
+    uint64_t _reboundFrame = 0;
 };
 
 }  // namespace Map
