@@ -51,7 +51,10 @@ wait_until() {
   shift 2
   local deadline=$((SECONDS + limit))
   until "$@"; do
-    if [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null; then fail "the game ended before $what"; fi
+    if [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null; then
+      "$@" && return 0  # it came with the game's last frame
+      fail "the game ended before $what"
+    fi
     ((SECONDS < deadline)) || fail "no $what within $limit s"
     sleep 0.1
   done
@@ -150,11 +153,11 @@ wait_until 60 "return to the menu" loaded Menu 2
 wait_game 1
 shot menu
 click ExitButton
-running=$game_pid
-game_pid=""  # its end is awaited now, not a failure
-wait_until 30 "end of the game" bash -c "! kill -0 $running 2>/dev/null"
+ended() { grep -q '^end ' "$recording"; }
+wait_until 30 "end of the game" ended  # the recording's last line
 status=0
-wait "$running" || status=$?
+wait "$game_pid" || status=$?
+game_pid=""
 ((status == 0)) || fail "the game exited with $status"
 
 report=$(tail -n 1 "$work/game.out")
