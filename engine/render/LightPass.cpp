@@ -12,6 +12,7 @@ namespace cv {
 namespace {
 
 constexpr int LightMapDivisor = 4;  // a soft light map costs a sixteenth of the fill
+constexpr int LitTile = 16 * LightMapDivisor;  // screen pixels a side, whole light map pixels
 constexpr float BloomReach = 1.8f;  // the bloom's halo over the light's radius
 constexpr float BloomOpacity = 0.35f;
 constexpr float GlowInDarkness = 0.35f;  // the glow's opacity over a light map, which already lights
@@ -43,7 +44,6 @@ void LightPass::DrawLightMap(Renderer& renderer, const Camera& camera, Color amb
                                                 std::max(1, static_cast<int>(screen.y) / LightMapDivisor));
         lightMapFor_ = screen;
     }
-    const Vec2 full[4] = {{0, 0}, {screen.x, 0}, screen, {0, screen.y}};
     if (!lightMap_ || !glow_) {
         // Without render targets the darkness still falls, only lights cannot lift it.
         renderer.FillRect({0, 0, screen.x, screen.y}, ambient.WithAlpha(1.0f), BlendMode::Multiply);
@@ -60,7 +60,48 @@ void LightPass::DrawLightMap(Renderer& renderer, const Camera& camera, Color amb
                           BlendMode::Additive);
     }
     renderer.SetRenderTarget(nullptr);
-    renderer.DrawQuad(*lightMap_, full, {0, 0, 1, 1}, Color::White(), BlendMode::Multiply);
+    MultiplyByLightMap(renderer, camera, ambient);
+}
+
+void LightPass::MultiplyByLightMap(Renderer& renderer, const Camera& camera, Color ambient) {
+    // Where no light reaches, the light map holds only the ambient colour: there a multiplying fill
+    // does the same for a third of the cost of a stretched copy. Tiles touched by a light's square
+    // (widened by the filter's reach) take the copy, a run of tiles at a time.
+    const Vec2 screen = renderer.OutputSize();
+    const int columns = (static_cast<int>(screen.x) + LitTile - 1) / LitTile;
+    const int rows = (static_cast<int>(screen.y) + LitTile - 1) / LitTile;
+    lit_.assign(static_cast<std::size_t>(columns * rows), 0);
+    const float ppu = camera.PixelsPerUnit();
+    const auto tileOf = [](float pixels, int count) {
+        return std::clamp(static_cast<int>(std::floor(pixels / LitTile)), 0, count - 1);
+    };
+    for (const Light2D* light : Registry<Light2D>::Items()) {
+        const Vec2 at = camera.WorldToScreen(light->GetTransform().Position());
+        const float reach = light->Radius() * ppu + LightMapDivisor;
+        if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > screen.x || at.y - reach > screen.y) continue;
+        for (int y = tileOf(at.y - reach, rows); y <= tileOf(at.y + reach, rows); ++y)
+            for (int x = tileOf(at.x - reach, columns); x <= tileOf(at.x + reach, columns); ++x)
+                lit_[static_cast<std::size_t>(y * columns + x)] = 1;
+    }
+    for (int y = 0; y < rows; ++y) {
+        const float top = static_cast<float>(y * LitTile);
+        const float height = std::min(static_cast<float>(LitTile), screen.y - top);
+        for (int x = 0; x < columns;) {
+            const uint8_t kind = lit_[static_cast<std::size_t>(y * columns + x)];
+            int end = x + 1;
+            while (end < columns && lit_[static_cast<std::size_t>(y * columns + end)] == kind) ++end;
+            const float left = static_cast<float>(x * LitTile);
+            const float width = std::min(static_cast<float>(end * LitTile), screen.x) - left;
+            if (kind) {
+                const Vec2 corners[4] = {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
+                renderer.DrawQuad(*lightMap_, corners, {left / screen.x, top / screen.y, width / screen.x, height / screen.y},
+                                  Color::White(), BlendMode::Multiply);
+            } else {
+                renderer.FillRect({left, top, width, height}, ambient.WithAlpha(1.0f), BlendMode::Multiply);
+            }
+            x = end;
+        }
+    }
 }
 
 void LightPass::DrawGlows(Renderer& renderer, const Camera& camera, const GlowTextures::Profile& profile) {

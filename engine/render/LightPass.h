@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "GlowTextures.h"
 #include "Renderer.h"
@@ -19,12 +21,14 @@ public:
 
 private:
     void DrawLightMap(Renderer& renderer, const Camera& camera, Color ambient);
+    void MultiplyByLightMap(Renderer& renderer, const Camera& camera, Color ambient);
     void DrawGlows(Renderer& renderer, const Camera& camera, const GlowTextures::Profile& profile);
 
     std::shared_ptr<Texture> glow_;  // the light map's, a quarter of the size on screen
     GlowTextures glows_;
     std::shared_ptr<Texture> lightMap_;
     Vec2 lightMapFor_;  // the output size the light map was made for
+    std::vector<uint8_t> lit_;  // per screen tile: whether a light reaches it
 };
 
 }  // namespace cv
