@@ -180,9 +180,9 @@ TEST_F(DrillBlockTest, DestroyedBlockLeavesTheShelterEvents) {
     player->SetDrillPower(10);
     Hit(block);
     FinishRebound(&block);
-    // Listeners left: the other block, enabled twice.
-    EXPECT_EQ(CameraFocus::OnShelterEnter.Count(), 2u);
-    EXPECT_EQ(CameraFocus::OnShelterExit.Count(), 2u);
+    // Registrations left, swept or not: the other block's, enabled twice.
+    EXPECT_EQ(CameraFocus::OnShelterEnter.StoredCount(), 2u);
+    EXPECT_EQ(CameraFocus::OnShelterExit.StoredCount(), 2u);
 }
 
 TEST_F(DrillBlockTest, HitFlashesTheDrillForATenthOfASecond) {
