@@ -18,16 +18,16 @@ using cv::Color;
 constexpr std::array<PlanetLook, 4> Looks{{
     // Sayen: black basalt with ember seams under an ash sky; warm, smouldering light.
     {"sayen", Color::Hex(0xffe2d2), Color::Hex(0xff8c40), Color::Hex(0xd0a090), Color::Hex(0x9a6a5a),
-     Color::Hex(0xffe0c8), Color::Hex(0xd89470)},
+     Color::Hex(0xd8b4a0), Color::Hex(0xd89470)},
     // Eokcon: ancient ice and blue crystal caverns; cold, clear light.
     {"eokcon", Color::Hex(0xdceaff), Color::Hex(0x70c4ff), Color::Hex(0x98aac8), Color::Hex(0x62789e),
-     Color::Hex(0xdce8ff), Color::Hex(0x90a8d0)},
+     Color::Hex(0xc8d6f0), Color::Hex(0x98aac4)},
     // Getkra: drowned moss and glowing fungi; damp green light.
     {"getkra", Color::Hex(0xe0f2d4), Color::Hex(0x8cff70), Color::Hex(0xa8c098), Color::Hex(0x6e9070),
-     Color::Hex(0xdcf4cc), Color::Hex(0x90b88c)},
+     Color::Hex(0xc8e0b8), Color::Hex(0x90b88c)},
     // Koita: rust-red dust over buried ruins, under a violet night; dusky violet light.
     {"koita", Color::Hex(0xf6dcd4), Color::Hex(0xd070ff), Color::Hex(0xc0a0b0), Color::Hex(0x7a6a94),
-     Color::Hex(0xf0d8f0), Color::Hex(0xa890c4)},
+     Color::Hex(0xdcc4e0), Color::Hex(0xa890c4)},
 }};
 
 // The light of the surface holds down to the ground line and has turned into the deep light a dozen

@@ -55,10 +55,40 @@ Notes for use:
 """
 
 
+PLANET_NAMES = ["Sayen", "Eokcon", "Getkra", "Koita"]
+PLANET_MOODS = [
+    "black basalt with ember seams under an ash sky, in a warm smouldering light",
+    "layered blue ice with frozen crystals, in a cold clear light",
+    "wet soil, roots and glowing fungi under drowned moss, in a damp green light",
+    "rust dust over tumbled carved stones of buried ruins, in a dusky violet light",
+]
+
+SHOTS_INTRO = """## Screenshots
+
+How the game looks, captured headless at 1280 x 720 and kept at 960 x 540 in `docs/shots/`
+(`tools/art/take_screenshots.sh BUILD_DIR` takes them again). Each planet is shown at the surface,
+as the miner leaves the shelter down the elevator, and at row 30, after a dive down the shaft and a
+short side tunnel: the lamp lights a few blocks, the rest of the exposed shell, the dug tunnels and
+the planet's earth read in its ambient light.
+"""
+
+
+def shots():
+    out = []
+    for i, (name, mood) in enumerate(zip(PLANET_NAMES, PLANET_MOODS)):
+        out.append((f"planet{i}_surface.png", f"{name} at the surface: its sky, ranges and topsoil fading into its earth"))
+        out.append((f"planet{i}_row30.png", f"{name} at row 30: {mood}"))
+    out.append(("tunnel_cargo.png", "Getkra, a side tunnel at row 20 with gold and raspberyl towed on spring lines"))
+    return out
+
+
 def write_index(rows, path):
     lines = [INTRO, "| File | What it is | Intended size | Pivot |", "|---|---|---|---|"]
     for rel, what, size, pivot in sorted(rows):
         lines.append(f"| `{rel}` | {what} | {size} | {pivot} |")
+    lines += ["", SHOTS_INTRO]
+    for file, what in shots():
+        lines.append(f"- [`shots/{file}`](shots/{file}): {what}")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

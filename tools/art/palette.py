@@ -31,7 +31,7 @@ PLANETS = {
         "plant": "#7fd1e8", "wall": ["#4a6088", "#3c5076", "#5a74a0"], "star": True,
         "earth": {"style": "ice", "base": "#34466a", "tones": ["#2c3c5e", "#40567c", "#324462"],
                   "stone": "#4a6490", "light": "#cfe6ff", "seam": "#9fd6ff", "hot": "#e6f6ff", "glow": "#7fd0ff",
-                  "fog": "#4a6a9a"},
+                  "fog": "#506884"},
     },
     "getkra": {  # humid jungle moon with a yellow-green haze
         "sky": ["#0f2216", "#2d5a2a", "#9cbf3e", "#f2f0a0"],

@@ -160,17 +160,12 @@ def earth_ruins(svg, e, rng):
         ring = rng.random() < 0.5
         for px, py in repeats(x, y, w * 0.7, s):
             svg.group(transform=f"rotate({tilt:.1f} {px:.1f} {py:.1f})")
-            svg.rect(px - w / 2, py - h / 2, w, h, fill=e["stone"], stroke=e["seam"], sw=2.5, opacity=0.6)
+            svg.rect(px - w / 2, py - h / 2, w, h, fill=e["stone"], stroke=e["seam"], sw=2.5, opacity=0.45)
             svg.line_path([(px - w / 2 + 4, py - h / 2 + 3), (px + w / 2 - 4, py - h / 2 + 3)], stroke=e["light"],
                           sw=1.5, opacity=0.3)
             if ring:  # the old people's mark
                 svg.circle(px, py, h * 0.28, stroke=e["hot"], sw=1.8, opacity=0.5)
             svg.end()
-    for _ in range(2):  # a broken column standing in the dust
-        x, y = rng.uniform(0, s), rng.uniform(0, s)
-        for px, py in repeats(x, y, 20, s):
-            svg.rect(px - 9, py - 18, 18, 36, fill=e["stone"], stroke=e["seam"], sw=2, opacity=0.8)
-            svg.line_path([(px - 3, py - 16), (px - 3, py + 16)], stroke=e["seam"], sw=1.4, opacity=0.6)
     for _ in range(28):
         x, y = rng.uniform(0, s), rng.uniform(0, s)
         for px, py in repeats(x, y, 4, s):
