@@ -55,6 +55,15 @@ at 11 quit
     EXPECT_EQ(ReadBytes(File("again.rec")), ReadBytes(File("run.rec"))) << "a replay records the same run";
 }
 
+// The built-in player acts through the same runner as a script: its commands are recorded where
+// they reach the game, so its run replays without it, past the mine into the shop and the defence.
+TEST_F(RecordReplayTest, AnAutoplayedRunReplaysToTheSameReport) {
+    const nlohmann::json played = Run("--seed 21 --autoplay --frames 7200 --record " + File("bot.rec"));
+    ASSERT_GT(played["blocksDestroyed"].get<int>(), 0) << "the built-in player should have dug";
+    const nlohmann::json replayed = Run("--input " + File("bot.rec"));
+    EXPECT_EQ(replayed, played);
+}
+
 // A windowed run's frames are as long as they took: the recorded lengths and end make the replay's clock.
 TEST_F(RecordReplayTest, RecordedFrameLengthsAndEndMakeTheClock) {
     WriteBytes(File("clock.rec"), "seed 5\nscene Game\nframe 0 0.025\nframe 40 0.0125\nend 60\n");
