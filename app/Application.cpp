@@ -37,6 +37,7 @@ Application::Application(Options options, InputScript script)
     if (recorded.scene) options_.scene = *recorded.scene;
     if (recorded.planet) options_.planet = *recorded.planet;
     if (recorded.upgrade) options_.upgrade = *recorded.upgrade;
+    if (recorded.prefs) recordedPrefs_ = std::make_unique<RecordedPrefs>(*recorded.prefs);
 }
 
 Application::~Application() {
@@ -77,7 +78,10 @@ bool Application::Start() {
     // Headless runs stay silent and keep exact clip timing through the silent backend.
     if (!options_.headless) cv::Audio::Install(cv::MixerBackend::Open());
     if (options_.dataDir) cv::DataFolder::SetRoot(*options_.dataDir);
-    prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
+    if (!recordedPrefs_)
+        prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
+    else if (!recordedPrefs_->Folder().empty())
+        prefs_.Open(recordedPrefs_->Folder());
     cv::Prefs::Install(&prefs_);
     seed_ = options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     cv::Random::Seed(seed_);
@@ -133,7 +137,7 @@ bool Application::StartRecording() {
     if (!recorder_->Open(*options_.record)) return false;
     const cv::Vec2 screen = window_->DrawableSize();
     recorder_->Start({seed_, options_.scene, options_.planet, options_.upgrade, static_cast<int>(screen.x),
-                      static_cast<int>(screen.y), !options_.headless});
+                      static_cast<int>(screen.y), !options_.headless, RecordedPrefs::Read(prefs_.FilePath())});
     runner_->Watch([this](const InputCommand& c) { recorder_->Command(frames_, c); });
     return true;
 }

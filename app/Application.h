@@ -9,6 +9,7 @@
 #include "InputCommandRunner.h"
 #include "InputPlayer.h"
 #include "InputRecorder.h"
+#include "RecordedPrefs.h"
 #include "autoplay/Autoplayer.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
@@ -53,6 +54,7 @@ private:
     void DumpMapOnce();
 
     Options options_;
+    std::unique_ptr<RecordedPrefs> recordedPrefs_;  // a replay's own copy of the recorded saves
     cv::PreferenceStore prefs_;
     cv::Engine engine_;
     cv::PhysicsWorld physics_{engine_};

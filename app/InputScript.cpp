@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -172,6 +173,12 @@ std::string ParseLine(const std::vector<std::string>& words, int number, InputSc
     return "";
 }
 
+std::string ParsePrefs(const std::string& json, RecordedStart& start) {
+    if (!nlohmann::json::parse(json, nullptr, false).is_object()) return "prefs needs a JSON object";
+    start.prefs = json;
+    return "";
+}
+
 }  // namespace
 
 std::string InputCommand::Text() const {
@@ -210,6 +217,7 @@ std::string RecordedStart::Text() const {
     if (screenWidth && screenHeight)
         text += (window ? "window " : "screen ") + std::to_string(*screenWidth) + " " + std::to_string(*screenHeight) +
                 "\n";
+    if (prefs) text += "prefs " + *prefs + "\n";
     return text;
 }
 
@@ -222,12 +230,19 @@ InputScript InputScript::Parse(const std::string& text) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
-        if (std::string why = ParseLine(words, number, script); !why.empty()) {
+        std::string why;
+        // The preferences' JSON may hold any character, '#' too: the whole rest of the line is theirs.
+        if (line.rfind("prefs ", 0) == 0) {
+            why = ParsePrefs(line.substr(6), script.start);
+        } else {
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            std::istringstream in(line);
+            std::vector<std::string> words;
+            for (std::string w; in >> w;) words.push_back(w);
+            if (words.empty()) continue;
+            why = ParseLine(words, number, script);
+        }
+        if (!why.empty()) {
             InputScript refused;
             refused.error = "line " + std::to_string(number) + ": " + why;
             return refused;

@@ -42,6 +42,8 @@ struct RecordedStart {
     std::optional<int> screenHeight;
     /// The run was shown in a window, every frame drawn (a headless run draws its first frame only).
     bool window = false;
+    /// The saved progress and settings it started from: the preference file's JSON on one line.
+    std::optional<std::string> prefs;
 
     /// The lines naming each part that is set, as InputScript::Parse reads them.
     std::string Text() const;
@@ -68,6 +70,7 @@ struct FrameTime {
 ///   end N                     the run stops after N frames
 ///   seed N | scene NAME | planet N | upgrade N     how the run started
 ///   screen W H | window W H   on a headless screen or in a window of W x H drawable pixels
+///   prefs JSON                the saved progress and settings (the rest of the line; no comment)
 /// '#' starts a comment. Commands run in time or frame order (file order when equal); in a frame the
 /// frame-numbered ones come first. KEY is a name SDL knows (it may hold spaces: "Left Shift"); T lies
 /// in 0..MaxSeconds and N in 0..MaxFrames.

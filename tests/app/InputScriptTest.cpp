@@ -66,6 +66,8 @@ TEST(InputScriptTest, BadLineNamesItsNumber) {
         {"upgrade -2\n", "line 1: upgrade lies"},
         {"window 0 10\n", "line 1: window needs"},
         {"scene\n", "line 1: scene needs"},
+        {"prefs [1, 2]\n", "line 1: prefs needs a JSON object"},
+        {"at 1 quit\nprefs {\"format\": 1\n", "line 2: prefs needs a JSON object"},
     };
     for (const auto& [text, prefix] : cases) {
         const InputScript s = InputScript::Parse(text);
@@ -138,6 +140,7 @@ TEST(InputScriptTest, ARecordingKeepsItsStartFramesAndEnd) {
     start.screenWidth = 1920;
     start.screenHeight = 1080;
     start.window = true;
+    start.prefs = R"({"format":1,"ints":{},"strings":{"Note":"a # is no comment here"}})";
     const float odd = 1.0f / 59.94f;
     const InputScript s = InputScript::Parse(start.Text() + FrameTime{7, 0.02f}.Text() + "\n" +
                                              FrameTime{0, odd}.Text() + "\n" +
@@ -150,6 +153,7 @@ TEST(InputScriptTest, ARecordingKeepsItsStartFramesAndEnd) {
     EXPECT_EQ(s.start.screenWidth, 1920);
     EXPECT_EQ(s.start.screenHeight, 1080);
     EXPECT_TRUE(s.start.window);
+    EXPECT_EQ(s.start.prefs, start.prefs) << "the whole rest of the line";
     EXPECT_FALSE(InputScript::Parse("screen 64 36\n").start.window);
     ASSERT_EQ(s.frameTimes.size(), 2u);
     EXPECT_EQ(s.frameTimes[0].frame, 0u) << "frame times in frame order";

@@ -14,12 +14,14 @@ using cv::test::WriteBytes;
 
 class RecordReplayTest : public ::testing::Test {
 protected:
-    /// A headless run on a fresh preference folder, as on a first launch; returns its report.
-    nlohmann::json Run(const std::string& arguments) {
-        const cv::test::TempFolder prefs;
+    /// A headless run on the preference folder, by default a fresh one as on a first launch; returns
+    /// its report.
+    nlohmann::json Run(const std::string& arguments, const std::filesystem::path& prefsFolder = {}) {
+        const cv::test::TempFolder fresh;
+        const std::filesystem::path& prefs = prefsFolder.empty() ? fresh.Path() : prefsFolder;
         // The desktop's ad answers at once, so its answer comes at the same frame in every run.
         const cv::test::RunResult r = cv::test::RunGame("env CINDERVAULT_AD_DELAY_MS=0 " + std::string(CV_APP_PATH) +
-                                                            " --headless --report --prefs " + prefs.Path().string() +
+                                                            " --headless --report --prefs " + prefs.string() +
                                                             " " + arguments,
                                                         false);
         EXPECT_EQ(r.exitCode, 0) << r.output << r.errors;
@@ -62,6 +64,27 @@ TEST_F(RecordReplayTest, AnAutoplayedRunReplaysToTheSameReport) {
     ASSERT_GT(played["blocksDestroyed"].get<int>(), 0) << "the built-in player should have dug";
     const nlohmann::json replayed = Run("--input " + File("bot.rec"));
     EXPECT_EQ(replayed, played);
+}
+
+// A player's saves make their run: the recording carries them, and its replay starts from them
+// whatever the replaying machine has saved, and leaves that alone.
+TEST_F(RecordReplayTest, TheSavedProgressAndSettingsTravelWithTheRecording) {
+    const std::filesystem::path player = folder.Path() / "player";
+    const auto settings = [&](const std::string& language) {
+        WriteBytes(File("settings.txt"), "at 0.5 click SettingsButton\nat 1.5 click MusicToggle\nat 2.5 click " +
+                                             language + "\nat 3.5 click SettingsBackButton\nat 4.5 quit\n");
+        Run("--scene Menu --input " + File("settings.txt"), player);
+    };
+    settings("de_DE");
+    const nlohmann::json played = Run("--scene Game --frames 120 --record " + File("saved.rec"), player);
+    ASSERT_EQ(played["language"], "de_DE");
+    ASSERT_EQ(played["settings"]["music"], false);
+
+    settings("en_US");  // the saves change after the recording
+    const std::string saves = ReadBytes(player / "prefs.json");
+    EXPECT_EQ(Run("--input " + File("saved.rec")), played) << "on a first launch";
+    EXPECT_EQ(Run("--input " + File("saved.rec"), player), played) << "over other saves";
+    EXPECT_EQ(ReadBytes(player / "prefs.json"), saves) << "the replay keeps to its own copy";
 }
 
 // A windowed run's frames are as long as they took: the recorded lengths and end make the replay's clock.
