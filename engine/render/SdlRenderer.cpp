@@ -67,10 +67,10 @@ Vec2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, bool opaque) {
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, PictureRows rows) {
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_), opaque);
+    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_), rows);
 }
 
 std::shared_ptr<Texture> SdlRenderer::Picture(std::string_view dataPath, int pixelWidth, int pixelHeight) {
@@ -120,9 +120,14 @@ std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Ra
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, raster.argb.data(), raster.width * 4);
-    const bool opaque =
-        std::all_of(raster.argb.begin(), raster.argb.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
-    return Wrap(texture, opaque);
+    const auto rowIs = [&](int y, uint32_t alpha) {
+        const auto row = raster.argb.begin() + static_cast<std::ptrdiff_t>(y) * raster.width;
+        return std::all_of(row, row + raster.width, [alpha](uint32_t p) { return (p >> 24) == alpha; });
+    };
+    PictureRows rows{0, raster.height};
+    while (rows.clear < raster.height && rowIs(rows.clear, 0u)) ++rows.clear;
+    while (rows.opaqueFrom > rows.clear && rowIs(rows.opaqueFrom - 1, 0xffu)) --rows.opaqueFrom;
+    return Wrap(texture, rows);
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {
@@ -180,20 +185,42 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     }
     // Covering alpha adds nothing: an opaque picture is copied without blending; an opaque
     // multiply ignores the source's alpha, so the cheaper modulate gives the same colours.
-    const bool opaque = static_cast<const SdlTexture&>(texture).Opaque() && c.a == 255;
+    const PictureRows& rows = static_cast<const SdlTexture&>(texture).Rows();
+    const bool covering = c.a == 255;
+    const bool opaque = rows.opaqueFrom == 0 && covering;
     SDL_BlendMode mode = ToSdl(blend);
     if (opaque && blend == BlendMode::Alpha) mode = SDL_BLENDMODE_NONE;
     if (opaque && blend == BlendMode::Multiply) mode = SDL_BLENDMODE_MOD;
-    SDL_SetTextureBlendMode(handle, mode);
-    ++stats_.copies;
-    if (dest.w != source.w || dest.h != source.h) ++stats_.scaledCopies;
-    if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
-    stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
+    const bool scaled = dest.w != source.w || dest.h != source.h;
     int flip = SDL_FLIP_NONE;
     if (corners[1].x < corners[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
+    ++stats_.copies;
+    if (scaled) ++stats_.scaledCopies;
+    stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
+    if (mode == SDL_BLENDMODE_BLEND && covering && !scaled && flip == SDL_FLIP_NONE) {
+        // A landscape's clear rows above are skipped and its solid rows below are copied unblended.
+        const int top = source.y;
+        const int bottom = source.y + source.h;
+        const int blendFrom = std::clamp(rows.clear, top, bottom);
+        const int opaqueFrom = std::clamp(rows.opaqueFrom, blendFrom, bottom);
+        if (blendFrom < opaqueFrom) ++stats_.blendedCopies;
+        CopyRows(handle, source, dest, blendFrom, opaqueFrom, SDL_BLENDMODE_BLEND);
+        CopyRows(handle, source, dest, opaqueFrom, bottom, SDL_BLENDMODE_NONE);
+        return;
+    }
+    if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
+    SDL_SetTextureBlendMode(handle, mode);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, handle, &source, &dest);
     else SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode) {
+    if (from >= to) return;
+    SDL_SetTextureBlendMode(handle, static_cast<SDL_BlendMode>(mode));
+    const SDL_Rect part{source.x, from, source.w, to - from};
+    const SDL_Rect at{dest.x, dest.y + (from - source.y), dest.w, to - from};
+    SDL_RenderCopy(renderer_, handle, &part, &at);
 }
 
 void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint) {

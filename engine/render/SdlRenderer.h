@@ -5,7 +5,9 @@
 #include "PictureCache.h"
 #include "PictureDiskCache.h"
 #include "Renderer.h"
+#include "SdlTexture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Texture;
@@ -56,9 +58,11 @@ public:
 
 private:
     std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height, bool keepOnDisk);
-    /// A static texture of 0xAARRGGBB pixels, marked opaque when every pixel is.
+    /// A static texture of 0xAARRGGBB pixels that knows its clear and its opaque rows.
     std::shared_ptr<Texture> TextureFromArgb(const PictureDiskCache::Raster& raster);
-    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, bool opaque = false);
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, PictureRows rows = {});
+    /// SDL_RenderCopy of source rows [from, to) to the rows they cover in `dest`, in a blend mode.
+    void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode);
     PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 

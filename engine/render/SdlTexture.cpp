@@ -4,8 +4,8 @@
 
 namespace cv {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, bool opaque)
-    : texture_(texture), device_(std::move(device)), opaque_(opaque) {
+SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, PictureRows rows)
+    : texture_(texture), device_(std::move(device)), rows_(rows) {
     SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
 }
 

@@ -7,12 +7,18 @@ struct SDL_Texture;
 
 namespace cv {
 
+/// Rows of a picture by what they hold: the first `clear` rows are fully transparent, and every row
+/// from `opaqueFrom` to the bottom is fully opaque (a landscape: sky above, solid ground below).
+struct PictureRows {
+    int clear = 0;
+    int opaqueFrom = 1 << 30;
+};
+
 /// An SDL texture owned by one SdlRenderer. It frees itself only while that renderer still lives:
 /// SDL frees every texture with its renderer, and components may hold pictures longer.
 class SdlTexture final : public Texture {
 public:
-    /// opaque: every pixel is fully covered, so alpha blending it changes nothing.
-    SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, bool opaque = false);
+    SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, PictureRows rows = {});
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -20,14 +26,16 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     SDL_Texture* Handle() const { return texture_; }
-    bool Opaque() const { return opaque_; }
+    const PictureRows& Rows() const { return rows_; }
+    /// Every pixel is fully covered, so alpha blending it changes nothing.
+    bool Opaque() const { return rows_.opaqueFrom == 0; }
 
 private:
     SDL_Texture* texture_;
     std::weak_ptr<void> device_;
     int width_ = 0;
     int height_ = 0;
-    bool opaque_ = false;
+    PictureRows rows_;
 };
 
 }  // namespace cv

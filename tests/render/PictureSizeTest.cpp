@@ -15,6 +15,7 @@ protected:
     PictureSizeTest() {
         WritePicture("pictures/disc.svg", R"(<circle cx="8" cy="8" r="8" fill="#ff0000"/>)");
         WritePicture("pictures/glass.svg", R"(<rect width="16" height="16" fill="#ff0000" fill-opacity="0.5"/>)");
+        WritePicture("pictures/ground.svg", R"(<rect y="8" width="16" height="8" fill="#ff0000"/>)");
     }
 
     SpriteRenderer& AddSprite(const std::string& picture, Vec2 at, float units) {
@@ -80,6 +81,7 @@ TEST_F(PictureSizeTest, OpaquePicturesAreCopiedWithoutBlending) {
         {"pictures/red.svg", Color::White(), BlendMode::Additive, true},
         {"pictures/disc.svg", Color::White(), BlendMode::Alpha, true},  // clear corners
         {"pictures/glass.svg", Color::White(), BlendMode::Alpha, true},  // see-through everywhere
+        {"pictures/ground.svg", Color::White(), BlendMode::Alpha, false},  // clear rows above, solid below
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + (c.blended ? " blended" : " copied"));
@@ -99,6 +101,9 @@ TEST_F(PictureSizeTest, AnOpaqueCopyShowsThePictureItself) {
     sprite.SetColor(Color::Hex(0x80ffff));
     EXPECT_EQ(PixelAfterFrame(100, 50), (test::Rgb{128, 0, 0})) << "tinted, not blended with the background";
     EXPECT_EQ(PixelAfterFrame(100 + 21, 50), test::Grey) << "and nothing beyond its edge";
+    sprite.SetPicture("pictures/ground.svg");
+    EXPECT_EQ(PixelAfterFrame(100, 50 - 10), test::Grey) << "its clear rows are left out";
+    EXPECT_EQ(PixelAfterFrame(100, 50 + 10), (test::Rgb{128, 0, 0})) << "its solid rows are copied";
 }
 
 }  // namespace
