@@ -10,10 +10,13 @@ int PurchasePolicy::Rank(const std::string& kind) const {
 }
 
 std::optional<Offer> PurchasePolicy::Choose(const std::vector<Offer>& offers, Resources wallet) const {
+    // The reserve holds back only what the price asks for: a wallet short of sapphire still buys
+    // what costs none.
+    const auto pays = [](int have, int price, int keep) { return price == 0 || have - price >= keep; };
     const auto affordable = [&](const Offer& o) {
-        return wallet.gold - o.price.gold >= reserve_.gold &&
-               wallet.raspberyl - o.price.raspberyl >= reserve_.raspberyl &&
-               wallet.sapphire - o.price.sapphire >= reserve_.sapphire;
+        return pays(wallet.gold, o.price.gold, reserve_.gold) &&
+               pays(wallet.raspberyl, o.price.raspberyl, reserve_.raspberyl) &&
+               pays(wallet.sapphire, o.price.sapphire, reserve_.sapphire);
     };
     const Offer* best = nullptr;
     for (const Offer& o : offers) {

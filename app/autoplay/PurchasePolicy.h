@@ -21,7 +21,8 @@ struct Offer {
 };
 
 /// Which improvement to buy: the earliest step of any chain the wallet can pay while keeping a reserve
-/// (a gold for the magazine, a sapphire for a repair), chains in the order of `priority` on a tie.
+/// of what the step costs (a gold for the magazine, a sapphire for a repair), chains in the order of
+/// `priority` on a tie.
 class PurchasePolicy {
 public:
     explicit PurchasePolicy(std::vector<std::string> priority, Resources reserve)

@@ -10,6 +10,10 @@ namespace {
 // than this (a far target is hit by the bullet's width too).
 constexpr float TargetHalfWidth = 0.5f;
 constexpr float NarrowestFireDegrees = 1.5f;
+// World units per second an enemy comes on at, about; and the seconds between two turns of a held
+// turn control.
+constexpr float ApproachSpeed = 3.0f;
+constexpr float HoldTickSeconds = 0.062f;
 
 // The turret turns over the top from one side to the other, never through the bottom: angles are
 // compared on the arc that starts straight down.
@@ -23,9 +27,19 @@ float OnArc(float degrees) {
 
 TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies,
                                 float restDegrees) const {
+    // Nearest in time: how long an enemy takes to reach the shelter against how long the turret takes
+    // to turn to it, so the turret does not swing between two enemies at about the same distance.
     const cv::Vec2* nearest = nullptr;
-    for (const cv::Vec2& e : enemies)
-        if (!nearest || (e - hub).SqrLength() < (*nearest - hub).SqrLength()) nearest = &e;
+    float soonest = 0.0f;
+    for (const cv::Vec2& e : enemies) {
+        const cv::Vec2 to = e - hub;
+        const float turn = std::abs(OnArc(std::atan2(to.y, to.x) * cv::Rad2Deg) - OnArc(barrelDegrees));
+        const float seconds = to.Length() / ApproachSpeed + turn / (turnDegrees_ / HoldTickSeconds);
+        if (!nearest || seconds < soonest) {
+            nearest = &e;
+            soonest = seconds;
+        }
+    }
     float wanted = restDegrees;
     float fireWithin = 0.0f;
     if (nearest) {

@@ -5,8 +5,8 @@
 
 namespace app::autoplay {
 
-/// Aims the shelter's turret at the nearest enemy: which way to turn (over the top, as the turret
-/// turns) and whether to fire.
+/// Aims the shelter's turret at the nearest enemy, reckoned in time (its way to the shelter and the
+/// turret's turn to it): which way to turn (over the top, as the turret turns) and whether to fire.
 class TurretAim {
 public:
     /// What the turret controls should do now.

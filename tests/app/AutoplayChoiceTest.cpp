@@ -1,0 +1,74 @@
+// The built-in player's choices: what to buy, and how to work the turret.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/PurchasePolicy.h"
+#include "autoplay/TurretAim.h"
+
+namespace {
+
+using app::autoplay::Offer;
+using app::autoplay::PurchasePolicy;
+using app::autoplay::Resources;
+using app::autoplay::TurretAim;
+
+TEST(AutoplayChoiceTest, TheEarliestAffordableStepIsBoughtKeepingTheReserve) {
+    const PurchasePolicy policy({"drill", "gunPower", "shelterHP"}, Resources{1, 0, 1});
+    const std::vector<Offer> offers{
+        {"shelterHP", 0, "ShelterHpBoost1", {3, 0, 1}},
+        {"gunPower", 0, "GunPowerBoost1", {4, 1, 0}},
+        {"drill", 1, "DrillBoost2", {7, 2, 0}},
+    };
+    struct Case {
+        Resources wallet;
+        std::optional<std::string> bought;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{0, 0, 0}, std::nullopt, "an empty wallet buys nothing"},
+        {{4, 1, 1}, std::nullopt, "the gun would take the last gold, the shelter the last sapphire"},
+        {{5, 1, 2}, "GunPowerBoost1", "two first steps: the gun comes first in the priority"},
+        {{5, 0, 2}, "ShelterHpBoost1", "the gun needs a raspberyl"},
+        {{5, 1, 0}, "GunPowerBoost1", "without sapphire, what costs none is still bought"},
+        {{30, 30, 30}, "GunPowerBoost1", "a first step before the drill's second"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Offer> choice = policy.Choose(offers, c.wallet);
+        EXPECT_EQ(choice ? std::optional<std::string>(choice->control) : std::nullopt, c.bought) << c.why;
+    }
+}
+
+TEST(AutoplayChoiceTest, TheTurretTurnsOverTheTopToTheNearestEnemyAndFiresOnTarget) {
+    const TurretAim aim(2.0f);
+    const cv::Vec2 hub{0.0f, 0.0f};
+    struct Case {
+        float barrel;
+        std::vector<cv::Vec2> enemies;
+        int turn;
+        bool hold;
+        bool fire;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {0.0f, {}, 0, false, false, "no enemy: the turret stays"},
+        {0.0f, {{-20.0f, -8.0f}, {10.0f, 10.0f}}, 1, true, false, "the nearer flyer up right: turn left, a long way"},
+        {0.0f, {{-20.0f, -8.0f}}, 1, true, false, "a walker low on the left: over the top, never under"},
+        {-22.0f, {{20.0f, -8.0f}}, 0, false, true, "on a walker low on the right: fire"},
+        {-22.0f, {{-19.0f, -8.0f}, {20.0f, -8.0f}}, 0, false, true,
+         "a walker on each side, the left one a little nearer: the turret stays on the right one"},
+        {20.0f, {{20.0f, 8.0f}}, 1, false, false, "within one and a half turns: a single tap"},
+        {190.0f, {{-20.0f, -8.0f}}, 1, true, false, "short of a walker low on the left: on down"},
+        {210.0f, {{-20.0f, -8.0f}}, -1, true, false, "past it: back up"},
+    };
+    for (const Case& c : cases) {
+        const TurretAim::Order order = aim.Aim(hub, c.barrel, c.enemies, c.barrel);
+        EXPECT_EQ(order.turn, c.turn) << c.why;
+        EXPECT_EQ(order.hold, c.hold) << c.why;
+        EXPECT_EQ(order.fire, c.fire) << c.why;
+    }
+}
+
+}  // namespace
