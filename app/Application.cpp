@@ -114,21 +114,24 @@ int Application::Run() {
             seconds = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        seconds = input_->FrameSeconds(frames_).value_or(seconds);  // a replay keeps the recorded clock
+        // A replay keeps the recorded clock, and in a window the recorded pace too.
+        const std::optional<float> recorded = input_->FrameSeconds(frames_);
+        seconds = recorded.value_or(seconds);
         if (recorder_) recorder_->Frame(frames_, seconds);
         RunFrame(seconds);
-        if (!options_.headless) Pace(last);
+        if (!options_.headless) Pace(last, recorded.value_or(0.0f));
     }
     Finish();
     return 0;
 }
 
-void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
+void Application::Pace(std::chrono::steady_clock::time_point frameStart, float atLeastSeconds) {
     // The frame-rate controller of the scene chooses the rate and whether to wait for the display.
     const bool vsync = System::FPSController::VSyncCount() > 0;
     if (window_->Vsync() != vsync) window_->SetVsync(vsync);
     if (vsync) return;
-    const auto budget = std::chrono::duration<double>(1.0 / std::max(1, System::FPSController::TargetFrameRate()));
+    const auto budget = std::chrono::duration<double>(
+        std::max(1.0 / std::max(1, System::FPSController::TargetFrameRate()), static_cast<double>(atLeastSeconds)));
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
 }
 

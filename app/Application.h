@@ -49,8 +49,9 @@ private:
     void NoteSceneLoads();
     void SaveScreenshot(const std::filesystem::path& file);
     bool KeepRunning() const;
-    /// Waits out the rest of a windowed frame at the scene's target frame rate.
-    void Pace(std::chrono::steady_clock::time_point frameStart);
+    /// Waits out the rest of a windowed frame at the scene's target frame rate, and for at least
+    /// `atLeastSeconds` from the frame's start.
+    void Pace(std::chrono::steady_clock::time_point frameStart, float atLeastSeconds);
     void DumpMapOnce();
 
     Options options_;

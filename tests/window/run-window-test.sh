@@ -35,7 +35,7 @@ trap cleanup EXIT
 
 fail() {
   echo "window test: $*" >&2
-  for log in game.err layout.err replay.err xvfb.log; do
+  for log in game.err layout.err replay.err window-replay.err xvfb.log; do
     if [[ -s $work/$log ]]; then
       echo "--- last lines of $log" >&2
       tail -n 20 "$work/$log" >&2
@@ -86,19 +86,42 @@ xvfb_pid=$!
 wait_until 30 "display from Xvfb" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# ---- the game, as a player starts it: a first launch in a window ----
-# The desktop's ad answers at once, so its answer comes at the same frame in the headless replay.
-# Under the address sanitizer the window's run leaves out the leak check: the X, GL and D-Bus client
-# libraries keep memory to the end (some from libraries unloaded by then), and the game's own code
-# is leak-checked by the headless tests.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$game" --scene Menu --prefs "$work/prefs" --report --record "$recording" >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
+# start_in_window NAME ARGUMENTS...: the game in a window, its output in NAME.out and NAME.err; sets
+# game_pid and win. The desktop's ad answers at once, so its answer comes at the same frame in every
+# run. Under the address sanitizer a windowed run leaves out the leak check: the X, GL and D-Bus
+# client libraries keep memory to the end (some from libraries unloaded by then), and the game's own
+# code is leak-checked by the headless tests.
 window_id() { xdotool search --onlyvisible --name '^Cindervault$' 2>/dev/null | head -n 1; }
 has_window() { [[ -n $(window_id) ]]; }
-wait_until 60 "game window" has_window
-win=$(window_id)
+start_in_window() {
+  local name=$1
+  shift
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  game_pid=$!
+  wait_until 60 "game window" has_window
+  win=$(window_id)
+}
+# await_end RECORDING: the run's end, the recording's last line; fails unless the game exits with 0.
+await_end() {
+  wait_until 60 "end of the game" grep -q '^end ' "$1"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  ((status == 0)) || fail "the game exited with $status"
+}
+# same_report HOW REPORT: the report is the window run's.
+same_report() {
+  if [[ $2 != "$report" ]]; then
+    echo "window run: $report" >&2
+    echo "$1: $2" >&2
+    fail "the recording replays $1 to another report"
+  fi
+}
+
+# ---- the game, as a player starts it: a first launch in a window ----
+start_in_window game --scene Menu --prefs "$work/prefs" --report --record "$recording"
 eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
 xdotool windowfocus --sync "$win"
 env -u DISPLAY "$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
@@ -153,12 +176,7 @@ wait_until 60 "return to the menu" loaded Menu 2
 wait_game 1
 shot menu
 click ExitButton
-ended() { grep -q '^end ' "$recording"; }
-wait_until 30 "end of the game" ended  # the recording's last line
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-((status == 0)) || fail "the game exited with $status"
+await_end "$recording"
 
 report=$(tail -n 1 "$work/game.out")
 [[ $report == *'"scenes":["Menu","Game","Menu"]'* ]] || fail "the report's scenes are wrong: $report"
@@ -168,10 +186,14 @@ report=$(tail -n 1 "$work/game.out")
 env -u DISPLAY CINDERVAULT_AD_DELAY_MS=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$game" --headless --input "$recording" --prefs "$work/prefs-replay" --report >"$work/replay.out" \
   2>"$work/replay.err" || fail "the headless replay exited with $?"
-replayed=$(tail -n 1 "$work/replay.out")
-if [[ $replayed != "$report" ]]; then
-  echo "window run: $report" >&2
-  echo "replayed:   $replayed" >&2
-  fail "the recording replays to another report"
-fi
-echo "window test passed: menu, landing, game, pause, menu and exit by real X input; replayed headless alike"
+same_report headless "$(tail -n 1 "$work/replay.out")"
+
+# ---- and in a window at the recorded pace, deaf to the player's hands meanwhile ----
+start_in_window window-replay --input "$recording" --prefs "$work/prefs-window-replay" --report \
+  --record "$work/again.rec"
+read -r x y < <(awk '$1 == "PlayButton" { print $2, $3 }' "$work/layout")
+xdotool windowfocus --sync "$win" mousemove --window "$win" "$x" "$y" click 1 key Escape
+await_end "$work/again.rec"
+same_report "in a window" "$(tail -n 1 "$work/window-replay.out")"
+cmp -s "$recording" "$work/again.rec" || fail "the windowed replay recorded another run"
+echo "window test passed: menu, landing, game, pause, menu and exit by real X input; replayed headless and in a window alike"
