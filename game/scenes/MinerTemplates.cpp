@@ -19,6 +19,7 @@
 #include "PlayerMovement.h"
 #include "Resource.h"
 #include "ResourcesManager.h"
+#include "ShelterLayout.h"
 #include "UiBuilders.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
 #include "core/Engine.h"
@@ -78,8 +79,11 @@ constexpr std::array<float, 4> FlameRate{40.0f, 40.0f, 25.0f, 60.0f};  // the up
 // --- the camera -----------------------------------------------------------------------------------
 namespace camera {
 constexpr float Size = 5.0f;  // half height in world units
-constexpr float Dumping = 1.5f;
-constexpr Vec2 Offset{2.0f, 1.0f};
+// A quick follow and a look ahead and below: a camera approaching at rate r trails a miner flying
+// at v by about v / r, so at 5 per second it trails the 4-unit miner by under a unit, and the view
+// still reaches some four units below the drill in a dive and over two units further ahead.
+constexpr float Dumping = 5.0f;
+constexpr Vec2 Offset{3.0f, -1.25f};
 // The mine spans x -50..50 and reaches about 90 units down; the view stays inside it.
 constexpr float LeftLimit = 42.0f;
 constexpr float RightLimit = 42.0f;
@@ -92,6 +96,7 @@ constexpr float ShakeNoize = 10.0f;
 
 // --- the shelter's zones ---------------------------------------------------------------------------
 namespace shelter {
+namespace layout = shelter_layout;
 // The zone stops well above the shelter's floor (y = -9.5): a miner leaving it downwards must be
 // clear of the elevator's blocks before their colliders return, or they would push it back in.
 constexpr Vec2 Inside{0.0f, -4.75f};
@@ -101,9 +106,11 @@ constexpr float FocusingSpeed = 0.02f;  // seconds between size steps
 // and, under the day panel, the sky where the flyers patrol (y 6 and above).
 constexpr float WideSize = 10.5f;
 constexpr Vec2 ViewFocus{0.0f, 0.0f};
-constexpr Vec2 Console{4.5f, -7.8f};
-constexpr Vec2 ConsoleZone{2.5f, 2.5f};
-constexpr Vec2 ConverterSize{2.0f, 2.0f};
+// The console's and the converter's zones are their drawings.
+constexpr Vec2 Console = layout::ConsoleAt + layout::Console.centre;
+constexpr Vec2 ConsoleZone = layout::Console.size;
+constexpr Vec2 ConverterOffset = layout::ConverterAt + layout::Converter.centre - Resource::RefinerPosition;
+constexpr Vec2 ConverterSize = layout::Converter.size;
 }  // namespace shelter
 
 // --- towed resources -------------------------------------------------------------------------------
@@ -321,6 +328,7 @@ cv::BoxCollider2D& Zone(cv::Engine& engine, const char* name, Vec2 at, Vec2 size
 
 void BuildConverter(cv::Engine& engine) {
     cv::BoxCollider2D& trigger = Zone(engine, "Converter", Resource::RefinerPosition, shelter::ConverterSize);
+    trigger.SetOffset(shelter::ConverterOffset);
     trigger.Owner().SetTag("Conversioner");
     trigger.SetCategory(trigger.Category() | ore::ConverterCategory);
     // The springs of arriving pieces hang on this body.
