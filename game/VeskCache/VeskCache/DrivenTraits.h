@@ -8,8 +8,8 @@
 namespace QRV::Global::Cache {
 
 /// Which dispatcher interfaces a class implements, worked out once per class: a failed cross-cast
-/// walks the whole class hierarchy comparing type names, and the mine registers 8,080 blocks whose
-/// five other components are not driven at all.
+/// walks the whole class hierarchy comparing type names, and every block the mine builds brings
+/// components that are not driven at all.
 struct DrivenTraits {
     bool cached = false;
     bool init = false;
