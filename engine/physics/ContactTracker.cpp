@@ -25,25 +25,28 @@ void ContactTracker::SetOverlaps(std::vector<Overlap>& now) {
     // Ends: tracked pairs missing from this step. Both colliders are still in the world (leaving it
     // goes through EndAllOf), so they can be read.
     auto current = now.begin();
-    for (auto it = overlaps_.begin(); it != overlaps_.end();) {
-        while (current != now.end() && current->key < it->first) ++current;
-        if (current != now.end() && current->key == it->first) {
-            ++it;
-            continue;
-        }
-        BoxCollider2D* low = it->second.low.Get();
-        BoxCollider2D* high = it->second.high.Get();
-        if (low && high && it->second.announced) Queue(ContactKind::TriggerExit, it->first, *low, *high);
-        it = overlaps_.erase(it);
+    for (const Tracked& t : overlaps_) {
+        while (current != now.end() && current->key < t.key) ++current;
+        if (current != now.end() && current->key == t.key) continue;
+        BoxCollider2D* low = t.low.Get();
+        BoxCollider2D* high = t.high.Get();
+        if (low && high && t.announced) Queue(ContactKind::TriggerExit, t.key, *low, *high);
     }
+    // Begins and stays, merging this step's pairs with the tracked ones.
+    spare_.clear();
     stays_.clear();
+    auto tracked = overlaps_.begin();
     for (const Overlap& o : now) {
-        auto [it, fresh] = overlaps_.try_emplace(o.key, Tracked{o.low, o.high});
-        if (fresh)
-            Queue(ContactKind::TriggerEnter, o.key, *o.low, *o.high);
-        else
+        while (tracked != overlaps_.end() && tracked->key < o.key) ++tracked;
+        if (tracked != overlaps_.end() && tracked->key == o.key) {
+            spare_.push_back(std::move(*tracked));
             stays_.push_back(&o);
+        } else {
+            spare_.push_back({o.key, o.low, o.high});
+            Queue(ContactKind::TriggerEnter, o.key, *o.low, *o.high);
+        }
     }
+    overlaps_.swap(spare_);
     for (Event& e : collisions_) queued_.push_back(std::move(e));
     collisions_.clear();
     for (const Overlap* o : stays_) Queue(ContactKind::TriggerStay, o->key, *o->low, *o->high);
@@ -56,27 +59,30 @@ void ContactTracker::AddCollision(BoxCollider2D& a, BoxCollider2D& b) {
 
 void ContactTracker::EndAllOf(BoxCollider2D& collider) {
     const uintptr_t id = Pack(collider.Id());
-    for (auto it = overlaps_.begin(); it != overlaps_.end();) {
-        if (it->first.low != id && it->first.high != id) {
-            ++it;
-            continue;
-        }
-        if (it->second.announced) {
+    std::erase_if(overlaps_, [&](const Tracked& t) {
+        if (t.key.low != id && t.key.high != id) return false;
+        if (t.announced) {
             // The leaving collider is alive (it is in its disable hook); the other side may not be.
-            const bool selfIsLow = it->first.low == id;
-            BoxCollider2D* other = (selfIsLow ? it->second.high : it->second.low).Get();
+            const bool selfIsLow = t.key.low == id;
+            BoxCollider2D* other = (selfIsLow ? t.high : t.low).Get();
             ContactSide self = ContactSide::Of(collider);
             ContactSide otherSide = other ? ContactSide::Of(*other) : ContactSide{};
-            queued_.push_back({ContactKind::TriggerExit, it->first, selfIsLow ? std::move(self) : std::move(otherSide),
+            queued_.push_back({ContactKind::TriggerExit, t.key, selfIsLow ? std::move(self) : std::move(otherSide),
                                selfIsLow ? std::move(otherSide) : std::move(self)});
         }
-        it = overlaps_.erase(it);
-    }
+        return true;
+    });
 }
 
-bool ContactTracker::Tracks(const Event& e) const {
+ContactTracker::Tracked* ContactTracker::Find(ColliderPair key) {
+    auto it = std::lower_bound(overlaps_.begin(), overlaps_.end(), key,
+                               [](const Tracked& t, ColliderPair k) { return t.key < k; });
+    return it != overlaps_.end() && it->key == key ? &*it : nullptr;
+}
+
+bool ContactTracker::Tracks(const Event& e) {
     if (e.kind != ContactKind::TriggerEnter && e.kind != ContactKind::TriggerStay) return true;
-    return overlaps_.contains(e.key);
+    return Find(e.key) != nullptr;
 }
 
 void ContactTracker::SendTo(Engine& engine, ContactKind kind, const ContactSide& self, const ContactSide& other) {
@@ -92,7 +98,7 @@ void ContactTracker::Deliver(Engine& engine) {
     for (std::size_t i = 0; i < queued_.size(); ++i) {
         const Event e = queued_[i];
         if (!Tracks(e)) continue;
-        if (e.kind == ContactKind::TriggerEnter) overlaps_.at(e.key).announced = true;
+        if (e.kind == ContactKind::TriggerEnter) Find(e.key)->announced = true;
         SendTo(engine, e.kind, e.low, e.high);
         if (!Tracks(e)) continue;
         SendTo(engine, e.kind, e.high, e.low);

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <vector>
 
 #include "ColliderPair.h"
@@ -37,6 +36,7 @@ public:
 
 private:
     struct Tracked {
+        ColliderPair key;
         Ref<BoxCollider2D> low;
         Ref<BoxCollider2D> high;
         bool announced = false;  // its begin event has been delivered
@@ -49,10 +49,14 @@ private:
     };
 
     void Queue(ContactKind kind, ColliderPair key, BoxCollider2D& low, BoxCollider2D& high);
-    bool Tracks(const Event& e) const;
+    /// The tracked pair with this key, or nullptr.
+    Tracked* Find(ColliderPair key);
+    bool Tracks(const Event& e);
     static void SendTo(Engine& engine, ContactKind kind, const ContactSide& self, const ContactSide& other);
 
-    std::map<ColliderPair, Tracked> overlaps_;
+    // Sorted by key; a flat list rebuilt each step into the spare one, so a new pair allocates nothing.
+    std::vector<Tracked> overlaps_;
+    std::vector<Tracked> spare_;
     std::vector<Event> queued_;
     std::vector<Event> collisions_;  // queued after this step's trigger begins
     std::vector<const Overlap*> stays_;  // this step's continuing overlaps; kept to reuse its memory

@@ -74,6 +74,8 @@ int PhysicsWorld::FixtureCount() const {
     return count;
 }
 
+int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
+
 // --- registration ---------------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(RigidBody2D& body) { bodies_.emplace_back(&body); }
@@ -99,9 +101,11 @@ void PhysicsWorld::RemoveChildCollider(const BoxCollider2D& collider) { EraseRef
 // --- the step -------------------------------------------------------------------------------------
 
 void PhysicsWorld::AttachQueued() {
-    std::vector<Ref<BoxCollider2D>> queued;
-    queued.swap(queuedColliders_);
-    for (const Ref<BoxCollider2D>& r : queued) {
+    // The two lists trade places, each keeping its memory: a step that brings colliders in
+    // allocates nothing.
+    attaching_.clear();
+    attaching_.swap(queuedColliders_);
+    for (const Ref<BoxCollider2D>& r : attaching_) {
         BoxCollider2D* c = r.Get();
         if (!c || !std::exchange(c->queued_, false)) continue;
         if (c->IsActiveAndEnabled() && !c->InWorld()) c->Attach(*this);

@@ -44,6 +44,7 @@ public:
     /// What Box2D holds right now (colliders switched on since the last step are not in yet).
     int BodyCount() const;
     int FixtureCount() const;
+    int ContactCount() const;
     /// Trigger pairs overlapping as of the last step.
     std::size_t OverlapCount() const { return tracker_.OverlapCount(); }
 
@@ -89,6 +90,7 @@ private:
     std::vector<Ref<BoxCollider2D>> staticColliders_;
     std::vector<Ref<BoxCollider2D>> childColliders_;  // on a child object of their body
     std::vector<Ref<BoxCollider2D>> queuedColliders_;
+    std::vector<Ref<BoxCollider2D>> attaching_;  // the queue being worked through
     std::vector<Ref<SpringJoint2D>> queuedJoints_;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> scanned_;  // kept to reuse its memory
     std::vector<physics::ContactTracker::Overlap> overlaps_;

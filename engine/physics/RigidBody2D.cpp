@@ -24,8 +24,11 @@ float Radians(Quat q) { return q.Degrees() * Deg2Rad; }
 }  // namespace
 
 void RigidBody2D::TakeOverStaticColliders(SceneObject& object, PhysicsWorld& world) {
-    for (BoxCollider2D* c : object.GetComponents<BoxCollider2D>())
-        if (c->InWorld() && !c->AttachedBody()) c->Reattach(world);
+    // Walks the components in place rather than gathering them: a pooled copy switched on again
+    // allocates nothing.
+    for (const auto& component : object.Components())
+        if (auto* c = dynamic_cast<BoxCollider2D*>(component.get()); c && c->IsAlive() && c->InWorld() && !c->AttachedBody())
+            c->Reattach(world);
     for (SceneObject* child : object.Children()) TakeOverStaticColliders(*child, world);
 }
 
