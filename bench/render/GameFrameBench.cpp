@@ -1,7 +1,8 @@
 // Cost of drawing one real frame of the game (the shelter view two seconds after landing, with its
 // user interface) in the software renderer at 1280x720, at high and low graphics quality, against an
 // empty frame (clear and present) timed alternately in the same run. Also the first frame of the
-// game, which rasterises its pictures, against the frames after it.
+// game, which rasterises its pictures: with an empty folder of kept pictures (the first launch) and
+// with the folder the first launch left (every launch after it), against the frame after it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,13 +29,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
-/// The game as `--headless --scene Game --seed 1` runs it, with the preferences in a fresh folder
-/// (so the disk cache of pictures starts empty) at one graphics quality.
+/// The game as `--headless --scene Game --seed 1` runs it at one graphics quality, with the
+/// preferences (and the pictures kept on disk) in a fresh folder or in the one left before.
 struct GameScene {
-    explicit GameScene(int quality) {
+    explicit GameScene(int quality, bool freshFolder = true) {
         cv::Log::SetQuiet(true);
         cv::DataFolder::SetRoot(CV_BENCH_DATA_DIR);
-        std::filesystem::remove_all(PrefsFolder);
+        if (freshFolder) std::filesystem::remove_all(PrefsFolder);
         store.Open(PrefsFolder);
         store.SetInt("IsQTShowen", 1);
         store.SetInt("GraphicsQuality", quality);
@@ -96,6 +97,25 @@ BENCHMARK(BM_GameFrameAgainstEmptyFrame)
     ->Arg(DataBase::DB::HighGraphicsQuality)
     ->Arg(DataBase::DB::LowGraphicsQuality)
     ->Unit(benchmark::kMillisecond);
+
+void BM_FirstGameFrameWithAndWithoutKeptPictures(benchmark::State& state) {
+    Clock::duration cold{}, warm{}, next{};
+    long runs = 0;
+    for (auto _ : state) {
+        {
+            GameScene first(DataBase::DB::HighGraphicsQuality, true);
+            cold += first.Step(true);
+        }
+        GameScene later(DataBase::DB::HighGraphicsQuality, false);
+        warm += later.Step(true);
+        next += later.Step(true);
+        ++runs;
+    }
+    state.counters["first_launch_ms"] = Ms(cold).count() / static_cast<double>(runs);
+    state.counters["later_launch_ms"] = Ms(warm).count() / static_cast<double>(runs);
+    state.counters["baseline_ms"] = Ms(next).count() / static_cast<double>(runs);
+}
+BENCHMARK(BM_FirstGameFrameWithAndWithoutKeptPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -37,33 +37,34 @@ std::shared_ptr<Texture> Make(Renderer& renderer, int diameter, const GlowTextur
 }  // namespace
 
 const Texture* GlowTextures::Get(Renderer& renderer, int diameter, const Profile& profile) {
-    diameter = std::max(2, diameter);
-    const Key key{profile.core, profile.halo, profile.Reach(), diameter};
-    auto it = entries_.find(key);
-    if (it == entries_.end() && madeThisFrame_ >= NewPerFrame) {
-        // Over budget: the nearest size of the same profile, scaled.
-        auto nearest = entries_.end();
-        for (auto e = entries_.begin(); e != entries_.end(); ++e) {
-            if (std::get<0>(e->first) != profile.core || std::get<1>(e->first) != profile.halo ||
-                std::get<2>(e->first) != profile.Reach())
-                continue;
-            if (nearest == entries_.end() ||
-                std::abs(std::get<3>(e->first) - diameter) < std::abs(std::get<3>(nearest->first) - diameter))
-                nearest = e;
+    const Key key{profile.core, profile.halo, profile.Reach(), std::max(2, diameter)};
+    Entry& entry = entries_.try_emplace(key, Entry{nullptr, frame_, frame_}).first->second;
+    entry.usedOn = frame_;
+    if (entry.texture) return entry.texture.get();
+    const Entry* nearest = Nearest(key);
+    if (nearest && frame_ < entry.askedSince + SettleFrames) return nearest->texture.get();
+    entry.texture = Make(renderer, std::get<3>(key), profile);
+    return entry.texture.get();
+}
+
+const GlowTextures::Entry* GlowTextures::Nearest(const Key& key) const {
+    const Entry* nearest = nullptr;
+    int distance = 0;
+    for (const auto& [k, e] : entries_) {
+        if (!e.texture || std::get<0>(k) != std::get<0>(key) || std::get<1>(k) != std::get<1>(key) ||
+            std::get<2>(k) != std::get<2>(key))
+            continue;
+        const int d = std::abs(std::get<3>(k) - std::get<3>(key));
+        if (!nearest || d < distance) {
+            nearest = &e;
+            distance = d;
         }
-        it = nearest;
     }
-    if (it == entries_.end()) {
-        ++madeThisFrame_;
-        it = entries_.emplace(key, Entry{Make(renderer, diameter, profile), 0}).first;
-    }
-    it->second.usedOn = frame_;
-    return it->second.texture.get();
+    return nearest;
 }
 
 void GlowTextures::NextFrame() {
     ++frame_;
-    madeThisFrame_ = 0;
     std::erase_if(entries_, [this](const auto& e) { return e.second.usedOn + KeptFrames < frame_; });
 }
 

@@ -26,7 +26,7 @@ std::shared_ptr<Texture> PictureCache::Get(std::string_view dataPath, int pixelW
 }
 
 std::shared_ptr<Texture> PictureCache::GetExact(std::string_view dataPath, int pixelWidth, int pixelHeight) {
-    return Find(dataPath, std::max(0, pixelWidth), std::max(0, pixelHeight), false);
+    return Find(dataPath, std::clamp(pixelWidth, 0, LargestExact), std::clamp(pixelHeight, 0, LargestExact), false);
 }
 
 std::shared_ptr<Texture> PictureCache::Find(std::string_view dataPath, int width, int height, bool keep) {

@@ -26,6 +26,9 @@ public:
     std::shared_ptr<Texture> GetExact(std::string_view dataPath, int pixelWidth, int pixelHeight);
     /// The rasterising size for a wanted size in pixels: 16, 24, 32, 48, 64, ... up to 2048.
     static int Bucket(int pixels);
+    /// Exact pictures are at most this many pixels a side; larger ones are scaled up when drawn
+    /// (a background far wider than the screen would otherwise hold tens of megabytes).
+    static constexpr int LargestExact = 2560;
 
 private:
     struct Entry {

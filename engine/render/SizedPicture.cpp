@@ -1,6 +1,9 @@
 #include "render/SizedPicture.h"
 
+#include <algorithm>
+
 #include "core/Time.h"
+#include "render/PictureCache.h"
 
 namespace cv {
 
@@ -29,10 +32,18 @@ const Texture* SizedPicture::Get(Renderer& renderer, int pixelWidth, int pixelHe
     if (!moving_ && !exact_) {
         texture_ = renderer.PictureAtSize(path_, pixelWidth, pixelHeight);
         exact_ = true;
-    } else if (moving_ && changed) {
+    } else if (moving_ && changed && !CloseEnough(pixelWidth, pixelHeight)) {
         texture_ = renderer.Picture(path_, pixelWidth, pixelHeight);
     }
     return texture_.get();
+}
+
+bool SizedPicture::CloseEnough(int pixelWidth, int pixelHeight) const {
+    // Scaled down a little a picture still looks sharp; scaled up it blurs.
+    if (!texture_) return false;
+    const int have = std::max(texture_->Width(), texture_->Height());
+    const int want = std::min(std::max(pixelWidth, pixelHeight), PictureCache::LargestExact);
+    return have >= want && 2 * have <= 5 * want;
 }
 
 }  // namespace cv

@@ -10,8 +10,9 @@ namespace cv {
 
 /// A component's handle on one picture of the data folder. Once the wanted pixel size has held still
 /// for a few frames it holds the picture rasterised at exactly that size, so it is drawn without
-/// scaling; while the size keeps changing (a zoom, a growing effect) it holds a bucketed raster
-/// shared by nearby sizes, so no frame waits for rasterising. A still sprite costs no lookup per frame.
+/// scaling; while the size keeps changing (a zoom, a growing effect) it keeps the picture it has
+/// while that is up to 2.5 times too large, else takes a bucketed raster shared by nearby sizes, so
+/// no frame waits for rasterising. A still sprite costs no lookup per frame.
 class SizedPicture {
 public:
     /// Frames a size must hold before it is rasterised exactly.
@@ -24,6 +25,9 @@ public:
     const Texture* Get(Renderer& renderer, int pixelWidth, int pixelHeight);
 
 private:
+    /// The held picture may stand in at this size while the size changes.
+    bool CloseEnough(int pixelWidth, int pixelHeight) const;
+
     std::string path_;
     std::shared_ptr<Texture> texture_;
     int width_ = -1;  // the size asked for last

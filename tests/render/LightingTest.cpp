@@ -60,5 +60,20 @@ TEST_F(LightingTest, VignetteDarkensCornersButNotTheCentre) {
     EXPECT_EQ(PixelAfterFrame(1, 1), (Rgb{255, 255, 255})) << "an inactive object's effect is off";
 }
 
+TEST_F(LightingTest, ALightsGlowAndBloomAreOneCopyAtTheirSizeOnScreen) {
+    camera->ClearAmbient();
+    engine.FindByName("floor")->SetActive(false);  // the glows add to the grey background
+    PostProcessing& post = engine.CreateObject("post").AddComponent<PostProcessing>();
+    post.SetVignette(0.0f);
+    post.SetBloom(1.0f);
+    const DrawStats before = window->GetRenderer().Stats();
+    system.DrawFrame();
+    const DrawStats& after = window->GetRenderer().Stats();
+    EXPECT_EQ(after.copies - before.copies, 1);
+    EXPECT_EQ(after.scaledCopies - before.scaledCopies, 0);
+    // 1.5 units of glow, 2.7 of halo: 40 pixels out only the halo shines.
+    EXPECT_GT(PixelAfterFrame(LampX + 40, 50).r, PixelAfterFrame(FarX, 50).r) << "the halo reaches beyond the glow";
+}
+
 }  // namespace
 }  // namespace cv
