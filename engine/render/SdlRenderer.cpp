@@ -70,7 +70,7 @@ Vec2 SdlRenderer::OutputSize() const {
 std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, PictureRows rows) {
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_), rows);
+    return std::make_shared<SdlTexture>(texture, std::weak_ptr<void>(alive_), std::move(rows));
 }
 
 std::shared_ptr<Texture> SdlRenderer::Picture(std::string_view dataPath, int pixelWidth, int pixelHeight) {
@@ -124,10 +124,26 @@ std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Ra
         const auto row = raster.argb.begin() + static_cast<std::ptrdiff_t>(y) * raster.width;
         return std::all_of(row, row + raster.width, [alpha](uint32_t p) { return (p >> 24) == alpha; });
     };
-    PictureRows rows{0, raster.height};
+    PictureRows rows{0, raster.height, {}};
     while (rows.clear < raster.height && rowIs(rows.clear, 0u)) ++rows.clear;
     while (rows.opaqueFrom > rows.clear && rowIs(rows.opaqueFrom - 1, 0xffu)) --rows.opaqueFrom;
-    return Wrap(texture, rows);
+    constexpr int WorthBands = 128 * 128;  // smaller pictures cost more in copies than they save
+    if (raster.width * raster.height >= WorthBands) {
+        for (int top = 0; top < raster.height; top += PictureRows::BandRows) {
+            PictureRows::Span span{raster.width, 0};
+            for (int y = top; y < std::min(raster.height, top + PictureRows::BandRows); ++y) {
+                const uint32_t* row = raster.argb.data() + static_cast<std::ptrdiff_t>(y) * raster.width;
+                int first = 0;
+                while (first < span.first && (row[first] >> 24) == 0u) ++first;
+                int end = raster.width;
+                while (end > span.end && (row[end - 1] >> 24) == 0u) --end;
+                span.first = std::min(span.first, first);
+                span.end = std::max(span.end, end);
+            }
+            rows.bands.push_back(span);
+        }
+    }
+    return Wrap(texture, std::move(rows));
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {
@@ -197,30 +213,48 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
     ++stats_.copies;
     if (scaled) ++stats_.scaledCopies;
-    stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
-    if (mode == SDL_BLENDMODE_BLEND && covering && !scaled && flip == SDL_FLIP_NONE) {
-        // A landscape's clear rows above are skipped and its solid rows below are copied unblended.
+    const bool weighted = mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL;
+    if (weighted && !scaled && flip == SDL_FLIP_NONE) {
+        // Where the picture is clear, these modes leave the screen as it is: clear rows and columns
+        // are left out. Below a landscape's solid rows a covering blend is a plain copy.
         const int top = source.y;
         const int bottom = source.y + source.h;
         const int blendFrom = std::clamp(rows.clear, top, bottom);
-        const int opaqueFrom = std::clamp(rows.opaqueFrom, blendFrom, bottom);
+        const bool solid = mode == SDL_BLENDMODE_BLEND && covering;
+        const int opaqueFrom = solid ? std::clamp(rows.opaqueFrom, blendFrom, bottom) : bottom;
         if (blendFrom < opaqueFrom) ++stats_.blendedCopies;
-        CopyRows(handle, source, dest, blendFrom, opaqueFrom, SDL_BLENDMODE_BLEND);
+        CopyRows(handle, source, dest, blendFrom, opaqueFrom, mode, &rows);
         CopyRows(handle, source, dest, opaqueFrom, bottom, SDL_BLENDMODE_NONE);
         return;
     }
     if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
+    stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
     SDL_SetTextureBlendMode(handle, mode);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, handle, &source, &dest);
     else SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode) {
+void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
+                           const PictureRows* rows) {
     if (from >= to) return;
     SDL_SetTextureBlendMode(handle, static_cast<SDL_BlendMode>(mode));
-    const SDL_Rect part{source.x, from, source.w, to - from};
-    const SDL_Rect at{dest.x, dest.y + (from - source.y), dest.w, to - from};
-    SDL_RenderCopy(renderer_, handle, &part, &at);
+    const auto copy = [&](int y0, int y1, int x0, int x1) {
+        if (y0 >= y1 || x0 >= x1) return;
+        const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect at{dest.x + (x0 - source.x), dest.y + (y0 - source.y), x1 - x0, y1 - y0};
+        stats_.copiedPixels += static_cast<double>(at.w) * at.h;
+        SDL_RenderCopy(renderer_, handle, &part, &at);
+    };
+    if (!rows || rows->bands.empty()) {
+        copy(from, to, source.x, source.x + source.w);
+        return;
+    }
+    const int bandRows = PictureRows::BandRows;
+    for (int band = from / bandRows; band * bandRows < to && band < static_cast<int>(rows->bands.size()); ++band) {
+        const PictureRows::Span& span = rows->bands[static_cast<std::size_t>(band)];
+        copy(std::max(from, band * bandRows), std::min(to, (band + 1) * bandRows), std::max(source.x, span.first),
+             std::min(source.x + source.w, span.end));
+    }
 }
 
 void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint) {

@@ -19,7 +19,7 @@ struct DrawStats {
     long copies = 0;         // upright textured quads
     long scaledCopies = 0;   // of them, the ones whose picture had to be scaled
     long blendedCopies = 0;  // of them, the ones blended with what was drawn before
-    double copiedPixels = 0.0;
+    double copiedPixels = 0.0;  // of the screen, by those copies (clear parts left out are not counted)
 };
 
 /// The SDL2 backend of Renderer. It owns the SDL renderer it is given; the window or surface it
@@ -61,8 +61,10 @@ private:
     /// A static texture of 0xAARRGGBB pixels that knows its clear and its opaque rows.
     std::shared_ptr<Texture> TextureFromArgb(const PictureDiskCache::Raster& raster);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, PictureRows rows = {});
-    /// SDL_RenderCopy of source rows [from, to) to the rows they cover in `dest`, in a blend mode.
-    void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode);
+    /// SDL_RenderCopy of source rows [from, to) to the rows they cover in `dest`, in a blend mode;
+    /// with `rows`, only the columns of each band that hold anything.
+    void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
+                  const PictureRows* rows = nullptr);
     PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 

@@ -5,7 +5,7 @@
 namespace cv {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, std::weak_ptr<void> device, PictureRows rows)
-    : texture_(texture), device_(std::move(device)), rows_(rows) {
+    : texture_(texture), device_(std::move(device)), rows_(std::move(rows)) {
     SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
 }
 

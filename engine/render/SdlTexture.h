@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "Renderer.h"
 
@@ -9,9 +10,17 @@ namespace cv {
 
 /// Rows of a picture by what they hold: the first `clear` rows are fully transparent, and every row
 /// from `opaqueFrom` to the bottom is fully opaque (a landscape: sky above, solid ground below).
+/// Large pictures also know, for each band of BandRows rows, the columns that hold anything (a glow's
+/// disc leaves its corners clear), so blending copies can leave the rest out.
 struct PictureRows {
+    static constexpr int BandRows = 32;
+    struct Span {
+        int first = 0;  // columns [first, end) hold some alpha
+        int end = 0;
+    };
     int clear = 0;
     int opaqueFrom = 1 << 30;
+    std::vector<Span> bands;  // empty: every column counts
 };
 
 /// An SDL texture owned by one SdlRenderer. It frees itself only while that renderer still lives:

@@ -16,6 +16,7 @@ protected:
         WritePicture("pictures/disc.svg", R"(<circle cx="8" cy="8" r="8" fill="#ff0000"/>)");
         WritePicture("pictures/glass.svg", R"(<rect width="16" height="16" fill="#ff0000" fill-opacity="0.5"/>)");
         WritePicture("pictures/ground.svg", R"(<rect y="8" width="16" height="8" fill="#ff0000"/>)");
+        WritePicture("pictures/pillar.svg", R"(<rect x="4" width="8" height="16" fill="#ff0000"/>)");
     }
 
     SpriteRenderer& AddSprite(const std::string& picture, Vec2 at, float units) {
@@ -94,6 +95,20 @@ TEST_F(PictureSizeTest, OpaquePicturesAreCopiedWithoutBlending) {
         engine.Destroy(sprite.Owner());
         Step();
     }
+}
+
+TEST_F(PictureSizeTest, TheClearPartsOfALargePictureAreLeftOut) {
+    SpriteRenderer& sprite = AddSprite("pictures/disc.svg", {0.0f, 0.0f}, 10.0f);  // 200 pixels a side
+    DrawStats drawn = Frame();
+    EXPECT_EQ(drawn.copies, 1);
+    EXPECT_LT(drawn.copiedPixels, 0.9 * 200 * 200) << "the disc is 79% of its square";
+    sprite.SetPicture("pictures/pillar.svg");
+    drawn = Frame();
+    EXPECT_LT(drawn.copiedPixels, 0.55 * 200 * 200) << "the pillar is half of it";
+    EXPECT_EQ(PixelAfterFrame(50, 50), Red) << "its left edge";
+    EXPECT_EQ(PixelAfterFrame(149, 50), Red) << "its right edge";
+    EXPECT_EQ(PixelAfterFrame(49, 50), test::Grey);
+    EXPECT_EQ(PixelAfterFrame(150, 50), test::Grey);
 }
 
 TEST_F(PictureSizeTest, AnOpaqueCopyShowsThePictureItself) {
