@@ -84,7 +84,8 @@ more_than() { (($(count "$1" "$2") > $3)); }
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until 30 "display from Xvfb" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # start_in_window NAME ARGUMENTS...: the game in a window, its output in NAME.out and NAME.err; sets
 # game_pid and win. The desktop's ad answers at once, so its answer comes at the same frame in every
@@ -123,7 +124,7 @@ same_report() {
 # ---- the game, as a player starts it: a first launch in a window ----
 start_in_window game --scene Menu --prefs "$work/prefs" --report --record "$recording"
 eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
-xdotool windowfocus --sync "$win"
+timeout 20 xdotool windowfocus --sync "$win" || fail "the window takes no focus"
 env -u DISPLAY "$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
 
 # click NAME: a real mouse click on the control's centre, once the game has seen it.
@@ -192,7 +193,8 @@ same_report headless "$(tail -n 1 "$work/replay.out")"
 start_in_window window-replay --input "$recording" --prefs "$work/prefs-window-replay" --report \
   --record "$work/again.rec"
 read -r x y < <(awk '$1 == "PlayButton" { print $2, $3 }' "$work/layout")
-xdotool windowfocus --sync "$win" mousemove --window "$win" "$x" "$y" click 1 key Escape
+timeout 20 xdotool windowfocus --sync "$win" mousemove --window "$win" "$x" "$y" click 1 key Escape \
+  || fail "no live input could be sent to the replay's window"
 await_end "$work/again.rec"
 same_report "in a window" "$(tail -n 1 "$work/window-replay.out")"
 cmp -s "$recording" "$work/again.rec" || fail "the windowed replay recorded another run"
