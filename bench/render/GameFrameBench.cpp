@@ -82,11 +82,19 @@ void BM_GameFrameAgainstEmptyFrame(benchmark::State& state) {
     for (int i = 1; i < 120; ++i) scene.Step(false);  // two seconds later: the view has settled
     Clock::duration game{}, empty{};
     long frames = 0;
+    cv::DrawStats drawn{};
     for (auto _ : state) {
+        const cv::DrawStats before = scene.window->GetRenderer().Stats();
         game += scene.Step(true);
+        const cv::DrawStats& after = scene.window->GetRenderer().Stats();
+        drawn = {after.copies - before.copies, after.scaledCopies - before.scaledCopies,
+                 after.blendedCopies - before.blendedCopies, after.copiedPixels - before.copiedPixels};
         empty += scene.EmptyFrame();
         ++frames;
     }
+    state.counters["copies"] = static_cast<double>(drawn.copies);
+    state.counters["scaled_copies"] = static_cast<double>(drawn.scaledCopies);
+    state.counters["copied_mpx"] = drawn.copiedPixels / 1e6;
     state.counters["first_frame_ms"] = Ms(first).count();
     state.counters["frame_ms"] = Ms(game).count() / static_cast<double>(frames);
     state.counters["baseline_ms"] = Ms(empty).count() / static_cast<double>(frames);
