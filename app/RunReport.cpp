@@ -32,7 +32,12 @@ nlohmann::json RunReport::Describe(const cv::Engine& engine, const Run& run) {
         {"resourcesConverted", RunStats::ResourcesConverted()},
         {"enemiesKilled", RunStats::EnemiesKilled()},
         {"shotsFired", RunStats::ShotsFired()},
+        {"shotsHit", RunStats::ShotsHit()},
+        {"accuracyPercent", RunStats::AccuracyPercent()},
     };
+    nlohmann::json converted = nlohmann::json::object();
+    for (std::string_view kind : RunStats::ResourceKinds) converted[std::string(kind)] = RunStats::ResourcesConverted(kind);
+    report["resourcesConvertedByKind"] = converted;
     if (const ResourcesManager* wallet = ResourcesManager::Instance.Get())
         report["wallet"] = {{"gold", wallet->GoldCount()},
                             {"raspberyl", wallet->RaspberylCount()},
