@@ -54,7 +54,7 @@ cv::Routine Resource::Conversion() {
     if (DataBase::DB::Access->gameData->chosenUpgrade == RefineryUpgrade && cv::Random::Range(0, 2) == 0) count = 2;
     co_await cv::WaitSeconds{cv::Random::Range(ShortestConversion, LongestConversion)};
     CountIntoWallet(count);
-    RunStats::CountResourceConverted();
+    RunStats::CountResourceConverted(resourceName);
     GetEngine().Pool().Despawn(Owner(), 0.0f);
 }
 

@@ -1,11 +1,14 @@
 #include "DefenceScene.h"
 
+#include <array>
+#include <string>
 
 #include "EnemySystem/Wave.h"
 #include "FadeAnimation.h"
 #include "GameRestart.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
+#include "RunSummary.h"
 #include "Shelter.h"
 #include "System/LongPressEventTrigger.h"
 #include "UiBuilders.h"
@@ -80,16 +83,35 @@ constexpr Vec2 RepairSize{400.0f, 120.0f};
 constexpr float RepairLabelSize = 36.0f;
 constexpr float OutlineFadeStep = 0.1f;  // a quick flash: about ten steps in and ten out
 constexpr Color GameOverShade = Color::Hex(0x07060a, 0.7f);
-constexpr Vec2 GameOverSize{1040.0f, 520.0f};
+constexpr Vec2 GameOverSize{1200.0f, 702.0f};
 constexpr float GameOverPadding = 56.0f;
 constexpr float GameOverTitleSize = 60.0f;
 constexpr float GameOverTextSize = 34.0f;
-constexpr float GameOverTextLines = 3.0f;
+constexpr float GameOverTextLines = 2.4f;  // two lines, with room for the taller CJK ones
 constexpr float GameOverGap = 24.0f;  // between the title and the text
 constexpr Vec2 RestartAt{0.0f, 60.0f};  // from the window's bottom edge's middle
 constexpr Vec2 RestartSize{460.0f, 128.0f};
 constexpr float RestartTextSize = 40.0f;
+// The run's figures in two columns under the text, a label on the left of each row and its value
+// on the right.
+constexpr float SummaryTop = 284.0f;  // from the window's top edge, under the text
+constexpr float SummaryRowHeight = 42.0f;
+constexpr float SummaryTextSize = 30.0f;
+constexpr float SummaryColumnGap = 64.0f;
+constexpr float SummaryValueWidth = 120.0f;
+constexpr float SummaryValueGap = 16.0f;  // between a label and its value
+constexpr int SummaryRows = 5;
 }  // namespace shelter
+
+/// The label keys of the run's figures, in RunSummary's figure order.
+constexpr std::array<const char*, RunSummary::FigureCount> SummaryLabels{
+    "GameOverDays",  "GameOverRecord", "GameOverBlocks",   "ResourceGold",    "ResourceRaspberyl",
+    "ResourceSapphire", "GameOverEnemies", "GameOverShots", "GameOverAccuracy", "GameOverImprovements"};
+
+/// Names of the rows' label objects; each value's is its label's + "Value".
+constexpr std::array<const char*, RunSummary::FigureCount> SummaryNames{
+    "GameOverDays",    "GameOverRecord",  "GameOverBlocks", "GameOverGold",     "GameOverRaspberyl",
+    "GameOverSapphire", "GameOverEnemies", "GameOverShots",  "GameOverAccuracy", "GameOverImprovements"};
 
 // --- the magazine and its refills, under the hit points --------------------------------------------
 namespace magazine {
@@ -328,6 +350,26 @@ void BuildBanner(cv::Engine& engine, SceneObject& canvas, UpgradesSystem& upgrad
     upgrades.descriptionLabel = &text;
 }
 
+/// The run's figures, filled by a RunSummary on the panel each time it shows.
+void BuildRunSummary(cv::Engine& engine, SceneObject& panel, SceneObject& window, float width) {
+    auto& summary = panel.AddComponent<RunSummary>();
+    const float columnWidth = (width - shelter::SummaryColumnGap) * 0.5f;
+    for (std::size_t i = 0; i < SummaryNames.size(); ++i) {
+        const int column = static_cast<int>(i) / shelter::SummaryRows;
+        const int row = static_cast<int>(i) % shelter::SummaryRows;
+        const float left = shelter::GameOverPadding + (columnWidth + shelter::SummaryColumnGap) * static_cast<float>(column);
+        const float top = shelter::SummaryTop + shelter::SummaryRowHeight * static_cast<float>(row);
+        SceneObject& label = Anchored(engine, SummaryNames[i], window, {0.0f, 1.0f}, {left, -top},
+                                      {columnWidth - shelter::SummaryValueWidth - shelter::SummaryValueGap, shelter::SummaryRowHeight});
+        LocalizedWords(label, SummaryLabels[i], shelter::SummaryTextSize, Ink, cv::HorizontalAlign::Left);
+        const std::string valueName = std::string(SummaryNames[i]) + "Value";
+        SceneObject& value = Anchored(engine, valueName.c_str(), window, {0.0f, 1.0f},
+                                      {left + columnWidth - shelter::SummaryValueWidth, -top},
+                                      {shelter::SummaryValueWidth, shelter::SummaryRowHeight});
+        summary.values[i] = &Words(value, shelter::SummaryTextSize, Ember, cv::HorizontalAlign::Right, true);
+    }
+}
+
 void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
     // The shade takes every touch: only the restart is left to press.
     SceneObject& shade = Covering(engine, "GameOverPanel", canvas);
@@ -344,6 +386,7 @@ void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
     cv::Text& text = LocalizedWords(body, "GameOverText", shelter::GameOverTextSize, Ink);
     text.SetWrap(true);
     text.SetAlignment(cv::HorizontalAlign::Center, cv::VerticalAlign::Top);
+    BuildRunSummary(engine, shade, window, width);
     cv::Button& restart = TextButton(engine, "GameOverRestartButton", window, {0.5f, 0.0f}, shelter::RestartAt,
                                      shelter::RestartSize, "sprites/ui/icons/restart.svg", "GameOverRestart",
                                      shelter::RestartTextSize);

@@ -9,6 +9,7 @@
 #include "MinerTemplates.h"
 #include "PlatformServices.h"
 #include "PresentationTemplates.h"
+#include "RunStats.h"
 #include "ShelterScenery.h"
 #include "ShopInterface.h"
 #include "Shelter.h"
@@ -22,6 +23,7 @@
 namespace scenes {
 
 void BuildGameScene(cv::Engine& engine) {
+    RunStats::Reset();  // each game is a run of its own
     BuildLanguageService(engine);
     engine.CreateObject("VeskCacheEntry").AddComponent<QRV::Global::Cache::VeskCacheEntry>();
     BuildFrameRate(engine);
