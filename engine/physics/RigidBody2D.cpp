@@ -95,7 +95,6 @@ void RigidBody2D::OnEnable() {
     body_ = world->Box2D().CreateBody(&def);
     massDirty_ = true;
     RememberTransform();
-    angleWritten_ = false;
     world->AddBody(*this);
     TakeOverStaticColliders(Owner(), *world);
 }
@@ -145,7 +144,6 @@ void RigidBody2D::BeforeStep(float seconds) {
         body_->SetTransform({position.x, position.y}, Radians(rotation));
         body_->SetAwake(true);
         RememberTransform();
-        angleWritten_ = false;
     }
     if (type_ == RigidBodyType2D::Static) return;
 
@@ -190,14 +188,7 @@ void RigidBody2D::AfterStep() {
     Transform& t = GetTransform();
     const b2Vec2 p = body_->GetPosition();
     t.SetPosition({p.x, p.y});
-    // The same angle gives the same rotation: while the transform still holds the one written from
-    // it, the trigonometry is skipped (most bodies never turn).
-    const float angle = body_->GetAngle();
-    if (!angleWritten_ || angle != writtenAngle_ || t.Rotation() != writtenRotation_) {
-        t.SetRotation(Quat::FromDegrees(angle * Rad2Deg));
-        writtenAngle_ = angle;
-        angleWritten_ = true;
-    }
+    t.SetRotation(Quat::FromDegrees(body_->GetAngle() * Rad2Deg));
     RememberTransform();
 }
 

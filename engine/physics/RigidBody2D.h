@@ -81,8 +81,6 @@ private:
     Vec2 heldPosition_;  // where the frozen axes stay during a step
     Vec2 writtenPosition_;  // the transform as the body last left it
     Quat writtenRotation_;
-    float writtenAngle_ = 0.0f;  // radians the transform's rotation was last made from
-    bool angleWritten_ = false;
 };
 
 }  // namespace cv
