@@ -6,6 +6,7 @@
 #include "DataBase/DB.h"
 #include "GunSystem/Gun.h"
 #include "PlayerMovement.h"
+#include "Settings/Rumble.h"
 #include "core/SceneObject.h"
 #include "physics/RigidBody2D.h"
 #include "render/ParticleSystem.h"
@@ -64,6 +65,7 @@ bool Player::RichEffects() const {
 
 cv::Routine Player::StartDrillPSEffect() {
     _isDrillWork = true;
+    Rumble::Drilling(DrillEffectSeconds);
     if (RichEffects()) drillPS->Play();
     drillLight->SetActive(true);
     co_await cv::WaitSeconds{DrillEffectSeconds};

@@ -53,7 +53,8 @@ public:
     /// The next drill: its picture (the last one stays once they run out), and 2 more power
     /// (improvements shop).
     void UpgradeDrill();
-    /// A block was hit: flashes the drill effect unless one is already running.
+    /// A block was hit: flashes the drill effect and buzzes the gamepad, unless a flash is already
+    /// running.
     void DrillWork();
 
 private:

@@ -7,6 +7,7 @@
 #include "DataBase/DB.h"
 #include "FadeAnimation.h"
 #include "ResourcesManager.h"
+#include "Settings/Rumble.h"
 #include "core/SceneObject.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -41,6 +42,7 @@ void Shelter::ChangeHpValue(int value) {
     if (!_isDamageOutlineShowing) StartRoutine(ShowDamage());
     UpdateValues();
     cameraShake->ShakeCamera();
+    if (value < 0) Rumble::ShelterHit();  // a repair is no jolt
 }
 
 void Shelter::RepairShelter() {

@@ -43,7 +43,8 @@ public:
     bool IsFallen() const { return hp <= 0.0f; }
 
     /// Adds the signed amount (negative is damage), flashes the outline unless a flash has just
-    /// begun, refreshes the display and shakes the camera. Ignored once fallen.
+    /// begun, refreshes the display and shakes the camera; damage also rumbles the gamepad. Ignored
+    /// once fallen.
     void ChangeHpValue(int value);
     /// Takes one sapphire for 40 hit points, capped at the maximum; refused at full hit points,
     /// without a sapphire, or once fallen. Bound to the repair control.

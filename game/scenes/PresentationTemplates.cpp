@@ -9,6 +9,7 @@
 #include "Settings/RainFall.h"
 #include "Settings/SFX.h"
 #include "System/FPSController.h"
+#include "System/FrameCostProbe.h"
 #include "VeskCache/VeskCache/VeskCacheInstallMachine.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
@@ -129,6 +130,7 @@ SceneObject& BuildFrameRate(cv::Engine& engine) {
     cv::BuildScope scope(engine);
     SceneObject& o = engine.CreateObject("FPSController");
     o.AddComponent<System::FPSController>();
+    o.AddComponent<System::FrameCostProbe>();
     return o;
 }
 

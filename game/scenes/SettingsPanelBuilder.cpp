@@ -46,7 +46,7 @@ constexpr float FadeStep = 0.1f;  // alpha per frame: a quick fade, about ten fr
 }  // namespace look
 
 namespace window {
-constexpr Vec2 Size{1640.0f, 960.0f};
+constexpr Vec2 Size{1640.0f, 1040.0f};
 constexpr Vec2 TitleAt{0.0f, -36.0f};  // from the top edge's middle
 constexpr Vec2 TitleSize{800.0f, 100.0f};
 constexpr float TitleTextSize = 64.0f;
@@ -65,9 +65,9 @@ constexpr float Width = 700.0f;
 constexpr float FirstRowY = -210.0f;  // centres of the rows, from the top
 constexpr float RowPitch = 125.0f;
 constexpr Vec2 ToggleSize{220.0f, 110.0f};  // the switch picture is twice as wide as high
-constexpr float FrameRateY = -710.0f;
+constexpr float FrameRateY = -835.0f;
 constexpr Vec2 FrameRateValueSize{200.0f, 80.0f};
-constexpr float SliderY = -835.0f;
+constexpr float SliderY = -960.0f;
 constexpr float SliderInset = 36.0f;  // half the knob, so it stays inside the column
 constexpr float TrackHeight = 40.0f;
 constexpr Vec2 KnobSize{84.0f, 84.0f};
@@ -76,25 +76,30 @@ constexpr float GrooveX = 10.0f / 512.0f;
 constexpr float GrooveY = 10.0f / 40.0f;
 }  // namespace left
 
-// The qualities and the languages down the right column, three buttons a row.
+// The qualities, the shake strengths (three buttons a row) and the languages (four a row) down the
+// right column.
 namespace right {
 constexpr float X = 860.0f;
 constexpr float Width = 700.0f;
 constexpr float GraphicsLabelY = -210.0f;
 constexpr float QualityY = -325.0f;
-constexpr float LanguageLabelY = -460.0f;
-constexpr float FirstLanguageY = -575.0f;
+constexpr float ShakeLabelY = -460.0f;
+constexpr float ShakeY = -575.0f;
+constexpr float LanguageLabelY = -710.0f;
+constexpr float FirstLanguageY = -825.0f;
 constexpr float LanguagePitch = 125.0f;
 constexpr Vec2 ButtonSize{220.0f, 110.0f};
 constexpr float ButtonGap = 20.0f;
-constexpr int PerRow = 3;
+constexpr int LanguagesPerRow = 4;
+constexpr Vec2 LanguageSize{(Width - ButtonGap * (LanguagesPerRow - 1)) / LanguagesPerRow, 110.0f};
+constexpr float LanguageTextSize = 30.0f;
 }  // namespace right
 
 /// The key that closes the panel, as SDL names it.
 constexpr const char* BackKey = "Escape";
 
 /// The frame rates offered, one a slider stop.
-const std::vector<int> FrameRates{30, 60, 90, 120};
+const std::vector<int> FrameRates{30, 60, 120};
 
 struct Language {
     const char* name;  // the language file's, and so the button's
@@ -108,15 +113,20 @@ constexpr std::array<Language, 7> Languages{{{"en_US", "LanguageEnglish"},
                                              {"jp_JP", "LanguageJapanese"},
                                              {"kr_KR", "LanguageKorean"}}};
 
-struct Quality {
+/// One button of a row of three choices, of which the outlined one is chosen.
+struct Choice {
     const char* name;
     const char* key;
     void (SettingsPanel::*handler)(cv::Outline&);
 };
 // In quality order: low, medium, high.
-constexpr std::array<Quality, 3> Qualities{{{"GraphicsLowButton", "SettingsGraphicsLow", &SettingsPanel::OnLowGraphicsChange},
-                                            {"GraphicsMediumButton", "SettingsGraphicsMedium", &SettingsPanel::OnMediumGraphicsChange},
-                                            {"GraphicsHighButton", "SettingsGraphicsHigh", &SettingsPanel::OnHighGraphicsChange}}};
+constexpr std::array<Choice, 3> Qualities{{{"GraphicsLowButton", "SettingsGraphicsLow", &SettingsPanel::OnLowGraphicsChange},
+                                           {"GraphicsMediumButton", "SettingsGraphicsMedium", &SettingsPanel::OnMediumGraphicsChange},
+                                           {"GraphicsHighButton", "SettingsGraphicsHigh", &SettingsPanel::OnHighGraphicsChange}}};
+// In strength order: off, low, full.
+constexpr std::array<Choice, 3> Shakes{{{"ShakeOffButton", "SettingsShakeOff", &SettingsPanel::OnShakeOffChange},
+                                        {"ShakeLowButton", "SettingsShakeLow", &SettingsPanel::OnShakeLowChange},
+                                        {"ShakeFullButton", "SettingsShakeFull", &SettingsPanel::OnShakeFullChange}}};
 
 // --- helpers ----------------------------------------------------------------------------------------
 
@@ -126,13 +136,14 @@ SceneObject& InWindow(cv::Engine& engine, const char* name, SceneObject& window,
 }
 
 /// A text button with its localized label filling it; the label's object is named `name` + "Label".
-cv::Button& ChoiceButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key) {
-    SceneObject& o = InWindow(engine, name, parent, centre, right::ButtonSize);
+cv::Button& ChoiceButton(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 centre, const char* key,
+                         Vec2 size = right::ButtonSize, float textSize = window::ButtonTextSize) {
+    SceneObject& o = InWindow(engine, name, parent, centre, size);
     Sliced(o, "sprites/ui/button.svg", ButtonBorder);
     auto& button = o.AddComponent<cv::Button>();
     const std::string labelName = std::string(name) + "Label";
     SceneObject& label = Covering(engine, labelName.c_str(), o);
-    LocalizedWords(label, key, window::ButtonTextSize, Ink, cv::HorizontalAlign::Center, true);
+    LocalizedWords(label, key, textSize, Ink, cv::HorizontalAlign::Center, true);
     Rim(label);
     return button;
 }
@@ -202,15 +213,17 @@ float ColumnX(int column) {
     return right::X + right::ButtonSize.x * 0.5f + (right::ButtonSize.x + right::ButtonGap) * static_cast<float>(column);
 }
 
-void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& window) {
-    LocalizedWords(Anchored(engine, "GraphicsLabel", window, {0.0f, 1.0f}, {right::X, right::GraphicsLabelY + window::RowHeight * 0.5f},
+/// A label row and under it a row of three choices, each over the outline that marks it chosen.
+void BuildChoices(cv::Engine& engine, SettingsPanel& panel, SceneObject& window, const char* labelName, const char* labelKey,
+                  float labelY, float rowY, const std::array<Choice, 3>& choices, std::array<cv::Ref<cv::Outline>, 3>& marks) {
+    LocalizedWords(Anchored(engine, labelName, window, {0.0f, 1.0f}, {right::X, labelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
-          "SettingsGraphics", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
-    for (std::size_t level = 0; level < Qualities.size(); ++level) {
-        const Quality& quality = Qualities[level];
-        const Vec2 centre{ColumnX(static_cast<int>(level)), right::QualityY};
+          labelKey, window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
+    for (std::size_t level = 0; level < choices.size(); ++level) {
+        const Choice& choice = choices[level];
+        const Vec2 centre{ColumnX(static_cast<int>(level)), rowY};
         // Built before the button, so it lies under it.
-        const std::string markName = std::string(quality.name) + "Outline";
+        const std::string markName = std::string(choice.name) + "Outline";
         SceneObject& mark = InWindow(engine, markName.c_str(), window, centre,
                                      right::ButtonSize - look::ChosenInset * 2.0f);
         auto& bar = mark.AddComponent<cv::Image>();
@@ -220,10 +233,10 @@ void BuildQualities(cv::Engine& engine, SettingsPanel& panel, SceneObject& windo
         outline.SetEffectColor(look::Chosen);
         outline.SetEffectDistance({look::ChosenInset.x + look::ChosenWidth, look::ChosenInset.y + look::ChosenWidth});
         outline.SetEnabled(false);
-        cv::Button& button = ChoiceButton(engine, quality.name, window, centre, quality.key);
-        auto& click = button.Owner().AddComponent<UiHelpers::ClickWith<SettingsPanel, cv::Outline>>(panel, quality.handler, outline);
+        cv::Button& button = ChoiceButton(engine, choice.name, window, centre, choice.key);
+        auto& click = button.Owner().AddComponent<UiHelpers::ClickWith<SettingsPanel, cv::Outline>>(panel, choice.handler, outline);
         button.OnClick().Add(&click, &UiHelpers::ClickWith<SettingsPanel, cv::Outline>::Click);
-        panel.allGraphicsButtons[level] = &outline;
+        marks[level] = &outline;
     }
 }
 
@@ -232,11 +245,12 @@ void BuildLanguages(cv::Engine& engine, SceneObject& window) {
                    {right::Width, window::RowHeight}),
           "SettingsLanguage", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
     for (std::size_t i = 0; i < Languages.size(); ++i) {
-        const int row = static_cast<int>(i) / right::PerRow;
-        const int column = static_cast<int>(i) % right::PerRow;
+        const int row = static_cast<int>(i) / right::LanguagesPerRow;
+        const int column = static_cast<int>(i) % right::LanguagesPerRow;
+        const float x = right::X + right::LanguageSize.x * 0.5f + (right::LanguageSize.x + right::ButtonGap) * static_cast<float>(column);
         cv::Button& button = ChoiceButton(engine, Languages[i].name, window,
-                                          {ColumnX(column), right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
-                                          Languages[i].key);
+                                          {x, right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
+                                          Languages[i].key, right::LanguageSize, right::LanguageTextSize);
         auto& switcher = button.Owner().AddComponent<Localization::BtnSwitchLang>();
         button.OnClick().Add(&switcher, &Localization::BtnSwitchLang::OnButtonClick);
     }
@@ -273,8 +287,12 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
     panel.sfxToggle = &SwitchRow(engine, panel, window, 1, "SoundToggle", "SettingsSound", &SettingsPanel::OnSFXClick);
     panel.bruhToggle = &SwitchRow(engine, panel, window, 2, "JokeModeToggle", "SettingsJokeMode", &SettingsPanel::OnBruhClick);
     panel.vSyncToggle = &SwitchRow(engine, panel, window, 3, "VSyncToggle", "SettingsVSync", &SettingsPanel::OnVSyncClick);
+    panel.rumbleToggle = &SwitchRow(engine, panel, window, 4, "RumbleToggle", "SettingsRumble", &SettingsPanel::OnRumbleClick);
     BuildFrameRate(engine, panel, window);
-    BuildQualities(engine, panel, window);
+    BuildChoices(engine, panel, window, "GraphicsLabel", "SettingsGraphics", right::GraphicsLabelY, right::QualityY, Qualities,
+                 panel.allGraphicsButtons);
+    BuildChoices(engine, panel, window, "ShakeLabel", "SettingsShake", right::ShakeLabelY, right::ShakeY, Shakes,
+                 panel.allShakeButtons);
     BuildLanguages(engine, window);
 
     root.SetActive(false);

@@ -5,6 +5,8 @@
 #include "physics/RigidBody2D.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
+#include "ui/Haptics.h"
+#include "ui/HapticsRecorder.h"
 
 namespace {
 
@@ -109,6 +111,23 @@ TEST_F(DrillEffectTest, ASecondHitDuringTheEffectDoesNotExtendIt) {
 
     TheMiner().DrillWork();
     EXPECT_TRUE(LightOn());
+}
+
+// Each flash of the drill buzzes the gamepad for as long as the flash lasts, only while rumble is on.
+TEST_F(DrillEffectTest, TheDrillBuzzesTheGamepadOnlyWithRumbleOn) {
+    cv::Haptics::Install(nullptr);
+    const auto& asked = dynamic_cast<cv::HapticsRecorder&>(cv::Haptics::Device()).Requests();
+    TheMiner().DrillWork();
+    TheMiner().DrillWork();  // within the same flash
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].milliseconds, 100);
+    EXPECT_GT(asked[0].high, 0.0f);
+    StepSeconds(0.2f);
+
+    DataBase::DB::Access->SetIsRumbleOn(false);
+    TheMiner().DrillWork();
+    EXPECT_TRUE(LightOn());
+    EXPECT_EQ(asked.size(), 1u) << "switched off";
 }
 
 TEST_F(DrillEffectTest, LowGraphicsFlashesTheLightWithoutSparks) {

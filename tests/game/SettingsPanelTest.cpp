@@ -16,6 +16,7 @@
 #include "NamedObject.h"
 #include "Settings/GraphicsQualitySystem.h"
 #include "Settings/MusicSystem.h"
+#include "Settings/Rumble.h"
 #include "Settings/SFX.h"
 #include "System/FPSController.h"
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
@@ -31,6 +32,8 @@
 #include "support/GameTest.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/Haptics.h"
+#include "ui/HapticsRecorder.h"
 #include "ui/Image.h"
 #include "ui/KeyboardState.h"
 #include "ui/Outline.h"
@@ -157,7 +160,7 @@ TEST_F(SettingsPanelTest, HiddenAtStartAndShowsTheStoredSettingsWhenFirstShown) 
     store.SetInt("GraphicsQuality", DB::MediumGraphicsQuality);
     store.SetInt("MusicState", 0);
     store.SetInt("BruhMode", 1);
-    store.SetInt("FrameRate", 90);
+    store.SetInt("FrameRate", 100);  // between stops: the nearest one shows
     menuBehind = true;
     Launch();
     EXPECT_FALSE(panel->ActiveSelf());
@@ -171,8 +174,8 @@ TEST_F(SettingsPanelTest, HiddenAtStartAndShowsTheStoredSettingsWhenFirstShown) 
     EXPECT_TRUE(ToggleOn("SoundToggle"));
     EXPECT_TRUE(ToggleOn("JokeModeToggle"));
     EXPECT_FALSE(ToggleOn("VSyncToggle"));
-    EXPECT_EQ(Named("FrameRateValue").GetComponent<cv::Text>()->GetText(), "90");
-    EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 2.0f / 3.0f);
+    EXPECT_EQ(Named("FrameRateValue").GetComponent<cv::Text>()->GetText(), "120");
+    EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 1.0f);
     EXPECT_EQ(store.GetInt("MusicState", -1), 0) << "showing the stored state writes nothing back";
     EXPECT_EQ(router.ElementAt({10.0f, 10.0f}), nullptr) << "the shade keeps pointers off the menu behind";
 }
@@ -191,6 +194,12 @@ struct SwitchCase {
 bool MusicAudible() { return MusicSystem::Instance->BackgroundSource()->Enabled(); }
 bool SoundAudible() { return SFX::Instance->Owner().GetComponent<cv::AudioSource>()->Volume() > 0.0f; }
 bool DisplaySync() { return System::FPSController::VSyncCount() == 1; }
+// A shelter hit reaches the gamepad.
+bool RumbleFelt() {
+    cv::Haptics::Install(nullptr);
+    Rumble::ShelterHit();
+    return !dynamic_cast<cv::HapticsRecorder&>(cv::Haptics::Device()).Requests().empty();
+}
 
 class SettingsSwitchTest : public SettingsPanelTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -234,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitchTest,
                          ::testing::Values(SwitchCase{"MusicToggle", "MusicState", true, &MusicAudible},
                                            SwitchCase{"SoundToggle", "SFXState", true, &SoundAudible},
                                            SwitchCase{"JokeModeToggle", "BruhMode", false, nullptr},
-                                           SwitchCase{"VSyncToggle", "VSync", false, &DisplaySync}),
+                                           SwitchCase{"VSyncToggle", "VSync", false, &DisplaySync},
+                                           SwitchCase{"RumbleToggle", "Rumble", true, &RumbleFelt}),
                          [](const auto& info) { return std::string(info.param.toggle); });
 
 struct QualityCase {
@@ -271,6 +281,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, SettingsQualityTest,
                                            QualityCase{DB::HighGraphicsQuality, true}),
                          [](const auto& info) { return std::string(QualityButtons[info.param.level]); });
 
+const char* const ShakeButtons[] = {"ShakeOffButton", "ShakeLowButton", "ShakeFullButton"};
+
+class SettingsShakeTest : public SettingsPanelTest, public ::testing::WithParamInterface<int> {};
+
+// A shake button outlines itself alone and stores its strength, which the next launch shows again;
+// full is outlined before any choice.
+TEST_P(SettingsShakeTest, AShakeButtonStoresItsStrength) {
+    const int strength = GetParam();
+    Launch();
+    Open();
+    EXPECT_TRUE(OutlineOn("ShakeFullButton"));
+    const char* button = ShakeButtons[strength];
+    Tap(button);
+    for (const char* other : ShakeButtons) EXPECT_EQ(OutlineOn(other), other == button) << other;
+    EXPECT_EQ(DB::Access->ShakeStrength(), strength);
+    EXPECT_EQ(store.GetInt("ShakeStrength", -1), strength);
+
+    RelaunchGame();
+    EXPECT_EQ(DB::Access->ShakeStrength(), strength);
+    Open();
+    for (const char* other : ShakeButtons) EXPECT_EQ(OutlineOn(other), other == button) << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, SettingsShakeTest, ::testing::Values(DB::ShakeOff, DB::ShakeLow, DB::ShakeFull),
+                         [](const auto& info) { return std::string(ShakeButtons[info.param]); });
+
 TEST_F(SettingsPanelTest, PressingTheChosenQualityAgainRestartsTheRainAndStoresNothing) {
     store.SetInt("GraphicsQuality", DB::MediumGraphicsQuality);
     Launch();
@@ -285,7 +321,7 @@ TEST_F(SettingsPanelTest, PressingTheChosenQualityAgainRestartsTheRainAndStoresN
     EXPECT_NE(GraphicsQualitySystem::Instance->CurrentRain(), rain) << "re-applied: a fresh rain copy";
 }
 
-// The slider snaps to the nearest of its four rates, its fill follows it, the rate is the target at
+// The slider snaps to the nearest of its three rates, its fill follows it, the rate is the target at
 // once and stays the player's choice in the next launch.
 TEST_F(SettingsPanelTest, TheFrameRateSliderSnapsStoresAndAppliesTheRate) {
     Launch();
@@ -303,15 +339,15 @@ TEST_F(SettingsPanelTest, TheFrameRateSliderSnapsStoresAndAppliesTheRate) {
     EXPECT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 0.0f);
     EXPECT_EQ(System::FPSController::TargetFrameRate(), 30);
     TapAt({slider.x + slider.w * 0.4f, y});
-    EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 0.5f);
     EXPECT_EQ(System::FPSController::TargetFrameRate(), 60);
-    TapAt({slider.x + slider.w * 0.6f, y});  // past the middle between the second and third stops
-    EXPECT_EQ(System::FPSController::TargetFrameRate(), 90);
     Step();
-    EXPECT_FLOAT_EQ(Named("Fill").GetComponent<cv::Image>()->FillAmount(), 2.0f / 3.0f) << "the fill follows the slider";
+    EXPECT_FLOAT_EQ(Named("Fill").GetComponent<cv::Image>()->FillAmount(), 0.5f) << "the fill follows the slider";
+    TapAt({slider.x + slider.w * 0.8f, y});  // past the middle between the second and third stops
+    EXPECT_EQ(System::FPSController::TargetFrameRate(), 120);
 
     RelaunchGame();
-    EXPECT_EQ(System::FPSController::TargetFrameRate(), 90) << "the new scene's controller takes the stored rate";
+    EXPECT_EQ(System::FPSController::TargetFrameRate(), 120) << "the new scene's controller takes the stored rate";
 }
 
 TEST_F(SettingsPanelTest, TheBackButtonAndEscapeFadeThePanelOut) {
@@ -364,11 +400,13 @@ TEST_F(SettingsPanelTest, ALanguageButtonSwitchesEveryTextOfThePanel) {
 
 /// The controls of the panel, all shown at once.
 const char* const Controls[] = {"SettingsBackButton", "SettingsTitle", "MusicToggle", "SoundToggle", "JokeModeToggle",
-                                "VSyncToggle", "FrameRateLabel", "FrameRateValue", "FrameRateSlider", "GraphicsLabel",
+                                "VSyncToggle", "RumbleToggle", "FrameRateLabel", "FrameRateValue", "FrameRateSlider", "GraphicsLabel",
                                 "GraphicsLowButton", "GraphicsMediumButton", "GraphicsHighButton", "LanguageLabel",
                                 "en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR", "MusicToggleLabel",
-                                "SoundToggleLabel", "JokeModeToggleLabel", "VSyncToggleLabel"};
+                                "SoundToggleLabel", "JokeModeToggleLabel", "VSyncToggleLabel", "RumbleToggleLabel",
+                                "ShakeLabel", "ShakeOffButton", "ShakeLowButton", "ShakeFullButton"};
 const char* const Touchable[] = {"SettingsBackButton", "MusicToggle", "SoundToggle", "JokeModeToggle", "VSyncToggle",
+                                 "RumbleToggle", "ShakeOffButton", "ShakeLowButton", "ShakeFullButton",
                                  "FrameRateSlider", "GraphicsLowButton", "GraphicsMediumButton", "GraphicsHighButton",
                                  "en_US", "ru_RU", "de_DE", "sw_SW", "tr_TR", "jp_JP", "kr_KR"};
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "Shelter.h"
 #include "core/SceneObject.h"
 #include "support/GameTest.h"
+#include "ui/Haptics.h"
+#include "ui/HapticsRecorder.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -213,5 +216,49 @@ TEST_F(ShelterTest, EveryChangeShakesTheCameraButNothingDoesOnceFallen) {
         EXPECT_EQ(camera->GetTransform().LocalPosition() != rest, c.shakes);
     }
 }
+
+struct JoltCase {
+    int shake;
+    bool rumble;
+    float reach;  // the largest offset the shake may reach, in units of its magnitude
+};
+
+class ShelterJoltTest : public ShelterTest, public ::testing::WithParamInterface<JoltCase> {};
+
+// The stored shake strength bounds the camera's offset on a hit (none when off), and a hit rumbles
+// the gamepad only while rumble is on; a repair rumbles nothing.
+TEST_P(ShelterJoltTest, AHitShakesAndRumblesAsThePlayerChose) {
+    const JoltCase& c = GetParam();
+    store.SetInt("ShakeStrength", c.shake);
+    store.SetInt("Rumble", c.rumble ? 1 : 0);
+    cv::Haptics::Install(nullptr);
+    const auto& asked = dynamic_cast<cv::HapticsRecorder&>(cv::Haptics::Device()).Requests();
+    Start();
+    wallet->ChangeSapphireValue(1);
+    const CameraShake& shake = *shelter->cameraShake;
+    const cv::Vec2 rest = camera->GetTransform().LocalPosition();
+
+    shelter->ChangeHpValue(-10);
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        farthest = std::max(farthest, (camera->GetTransform().LocalPosition() - rest).Length());
+    }
+    EXPECT_LE(farthest, c.reach * shake.magnitude * std::sqrt(2.0f) + 1e-4f);
+    EXPECT_EQ(farthest > 0.0f, c.reach > 0.0f) << "moved at all";
+    EXPECT_EQ(asked.size(), c.rumble ? 1u : 0u);
+
+    shelter->RepairShelter();
+    ASSERT_EQ(shelter->Hp(), 100.0f) << "repaired";
+    EXPECT_EQ(asked.size(), c.rumble ? 1u : 0u) << "a repair is no jolt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ShelterJoltTest,
+                         ::testing::Values(JoltCase{DataBase::DB::ShakeOff, true, 0.0f},
+                                           JoltCase{DataBase::DB::ShakeLow, false, 0.35f},
+                                           JoltCase{DataBase::DB::ShakeFull, true, 1.0f}),
+                         [](const auto& info) {
+                             return "Shake" + std::to_string(info.param.shake) + (info.param.rumble ? "Rumble" : "Still");
+                         });
 
 }  // namespace

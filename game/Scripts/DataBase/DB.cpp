@@ -39,6 +39,8 @@ void DB::Awake() {
     _isBruhModeOn = ConvertExt::ToBool(cv::Prefs::GetInt("BruhMode", 0));
     _frameRate = cv::Prefs::GetInt("FrameRate", DefaultFrameRate);
     _isVSyncOn = ConvertExt::ToBool(cv::Prefs::GetInt("VSync", 0));
+    _shakeStrength = cv::Prefs::GetInt("ShakeStrength", ShakeFull);
+    _isRumbleOn = ConvertExt::ToBool(cv::Prefs::GetInt("Rumble", 1));
     for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, ConvertExt::ToBool(cv::Prefs::GetInt(UpgradeKey(i), 0)));
     Owner().KeepAcrossLoads();
 }
@@ -79,6 +81,18 @@ void DB::PlanetsDescriptionUpdate() {
 void DB::SetFrameRate(int value) {
     if (value != _frameRate) cv::Prefs::SetInt("FrameRate", value);
     _frameRate = value;
+}
+
+bool DB::HasFrameRateChoice() const { return cv::Prefs::HasKey("FrameRate"); }
+
+void DB::SetShakeStrength(int value) {
+    _shakeStrength = value;
+    cv::Prefs::SetInt("ShakeStrength", value);
+}
+
+void DB::SetIsRumbleOn(bool value) {
+    _isRumbleOn = value;
+    cv::Prefs::SetInt("Rumble", ConvertExt::ToInt(value));
 }
 
 void DB::SetIsVSyncOn(bool value) {

@@ -19,6 +19,10 @@ public:
     static constexpr int MediumGraphicsQuality = 1;
     static constexpr int LowGraphicsQuality = 0;
     static constexpr int DefaultFrameRate = 60;
+    /// Screen shake strengths the player can choose.
+    static constexpr int ShakeOff = 0;
+    static constexpr int ShakeLow = 1;
+    static constexpr int ShakeFull = 2;
 
     /// The live store.
     static inline cv::Ref<DB> Access;
@@ -47,9 +51,19 @@ public:
     /// controller of each scene takes it. Writes "FrameRate" only when the value differs.
     int FrameRate() const { return _frameRate; }
     void SetFrameRate(int value);
+    /// Whether the player has chosen a frame rate ("FrameRate" is in the preference store).
+    bool HasFrameRateChoice() const;
+    /// The rate FrameRate() gives while the player has chosen none; nothing is written.
+    void SetDefaultFrameRate(int value) { _frameRate = value; }
     /// Display synchronisation the player chose (off until then); writes "VSync" every time.
     bool IsVSyncOn() const { return _isVSyncOn; }
     void SetIsVSyncOn(bool value);
+    /// ShakeOff, ShakeLow or ShakeFull (full until the player chooses); writes "ShakeStrength" every time.
+    int ShakeStrength() const { return _shakeStrength; }
+    void SetShakeStrength(int value);
+    /// Gamepad rumble on shelter hits and drilling (on until the player chooses); writes "Rumble" every time.
+    bool IsRumbleOn() const { return _isRumbleOn; }
+    void SetIsRumbleOn(bool value);
     void SetUpgradeReachedStatus(int index, bool value);
     bool GetUpgradeReachedStatus(int index) const;
 
@@ -71,6 +85,8 @@ private:
     std::array<bool, 3> _isUpgradeReached{};
     int _frameRate = DefaultFrameRate;
     bool _isVSyncOn = false;
+    int _shakeStrength = ShakeFull;
+    bool _isRumbleOn = true;
     /// The language service the planet descriptions listen to.
     cv::Ref<Localization::LocalizationManager> _languageService;
 };

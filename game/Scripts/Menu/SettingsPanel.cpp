@@ -31,6 +31,11 @@ void SettingsPanel::Start() {
     sfxToggle->SetIsOnWithoutNotify(store.IsSFXOn());
     bruhToggle->SetIsOnWithoutNotify(store.IsBruhModeOn());
     vSyncToggle->SetIsOnWithoutNotify(store.IsVSyncOn());
+    rumbleToggle->SetIsOnWithoutNotify(store.IsRumbleOn());
+    // A stored strength out of range shakes fully, as the camera reads it.
+    const int shake = store.ShakeStrength();
+    const bool knownShake = shake == DB::ShakeOff || shake == DB::ShakeLow;
+    allShakeButtons[static_cast<std::size_t>(knownShake ? shake : DB::ShakeFull)]->SetEnabled(true);
     ShowFrameRate(NearestStop(store.FrameRate()));
 }
 
@@ -56,10 +61,23 @@ void SettingsPanel::ChangeGraphics(cv::Outline& outline, int level) {
     GraphicsQualitySystem::Instance->UpdateGraphics();
 }
 
-void SettingsPanel::GraphicsButtonActivate(cv::Outline& outline) {
-    for (const cv::Ref<cv::Outline>& button : allGraphicsButtons) button->SetEnabled(false);
-    outline.SetEnabled(true);
+void SettingsPanel::GraphicsButtonActivate(cv::Outline& outline) { Outline(allGraphicsButtons, outline); }
+
+void SettingsPanel::Outline(std::array<cv::Ref<cv::Outline>, 3>& marks, cv::Outline& chosen) {
+    for (const cv::Ref<cv::Outline>& button : marks) button->SetEnabled(false);
+    chosen.SetEnabled(true);
 }
+
+void SettingsPanel::OnShakeOffChange(cv::Outline& outline) { ChangeShake(outline, DB::ShakeOff); }
+void SettingsPanel::OnShakeLowChange(cv::Outline& outline) { ChangeShake(outline, DB::ShakeLow); }
+void SettingsPanel::OnShakeFullChange(cv::Outline& outline) { ChangeShake(outline, DB::ShakeFull); }
+
+void SettingsPanel::ChangeShake(cv::Outline& outline, int strength) {
+    Outline(allShakeButtons, outline);
+    DB::Access->SetShakeStrength(strength);
+}
+
+void SettingsPanel::OnRumbleClick() { DB::Access->SetIsRumbleOn(rumbleToggle->IsOn()); }
 
 void SettingsPanel::OnFrameRateChange() {
     const float last = static_cast<float>(frameRates.size() - 1);

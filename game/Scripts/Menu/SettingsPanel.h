@@ -22,6 +22,8 @@ public:
     /// One outline per quality button in quality order (low, medium, high); the enabled one marks
     /// the current quality. Built disabled.
     std::array<cv::Ref<cv::Outline>, 3> allGraphicsButtons;
+    /// The same for the screen shake strengths, in strength order (off, low, full).
+    std::array<cv::Ref<cv::Outline>, 3> allShakeButtons;
     cv::Ref<cv::Toggle> musicToggle;
     cv::Ref<cv::Toggle> sfxToggle;
     cv::Ref<cv::Toggle> bruhToggle;
@@ -34,9 +36,11 @@ public:
     cv::Ref<cv::Text> frameRateText;
     /// Display synchronisation on or off.
     cv::Ref<cv::Toggle> vSyncToggle;
+    /// Gamepad rumble on or off.
+    cv::Ref<cv::Toggle> rumbleToggle;
 
-    /// First frame (the panel first shown): outlines the stored quality and sets the switches and
-    /// the frame rate to the stored values, without calling the handlers.
+    /// First frame (the panel first shown): outlines the stored quality and shake strength and sets
+    /// the switches and the frame rate to the stored values, without calling the handlers.
     void Start() override;
 
     /// Bound to the toggles' changes; each reads its toggle's new state, stores it and applies it.
@@ -56,9 +60,19 @@ public:
     void OnFrameRateChange();
     /// Bound to the sync toggle's change: stores the state and applies it at once.
     void OnVSyncClick();
+    /// Bound to the rumble toggle's change: stores the state, which the next jolt reads.
+    void OnRumbleClick();
+    /// Bound to the shake buttons, each passing its own outline: outline it alone and store the
+    /// strength, which the next shake reads.
+    void OnShakeOffChange(cv::Outline& outline);
+    void OnShakeLowChange(cv::Outline& outline);
+    void OnShakeFullChange(cv::Outline& outline);
 
 private:
     void GraphicsButtonActivate(cv::Outline& outline);
+    void ChangeShake(cv::Outline& outline, int strength);
+    /// Enables `chosen` alone of `marks`.
+    static void Outline(std::array<cv::Ref<cv::Outline>, 3>& marks, cv::Outline& chosen);
     void ChangeGraphics(cv::Outline& outline, int level);
     /// The stop whose frame rate is nearest to `fps`.
     int NearestStop(int fps) const;
