@@ -20,6 +20,8 @@
 #include "System/FPSController.h"
 #include "scenes/GameDataAsset.h"
 #include "scenes/Scenes.h"
+#include "ui/GamepadRumble.h"
+#include "ui/Haptics.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,7 @@ Application::~Application() {
     engine_.DestroyAll();
     if (render_) render_->RemoveLayer(canvases_);
     cv::Audio::Install(nullptr);
+    cv::Haptics::Install(nullptr);
     cv::Prefs::Install(nullptr);
 }
 
@@ -77,6 +80,8 @@ bool Application::Start() {
     if (!OpenWindow()) return false;
     // Headless runs stay silent and keep exact clip timing through the silent backend.
     if (!options_.headless) cv::Audio::Install(cv::MixerBackend::Open());
+    // A window has a player who may hold a gamepad; headless runs keep the recorder's stand-in.
+    if (!options_.headless) cv::Haptics::Install(std::make_unique<cv::GamepadRumble>());
     if (options_.dataDir) cv::DataFolder::SetRoot(*options_.dataDir);
     if (!recordedPrefs_)
         prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
