@@ -9,6 +9,8 @@
 #include "PauseMenu.h"
 #include "PlanetTextEnter.h"
 #include "QuickTip.h"
+#include "TipArchive.h"
+#include "TipWatch.h"
 #include "System/KeyShortcut.h"
 #include "System/ModalPanel.h"
 #include "System/PanelSwitch.h"
@@ -47,12 +49,12 @@ constexpr Vec2 TipAt{-530.0f, -100.0f};
 
 // --- the pause panel ---------------------------------------------------------------------------------
 namespace pause {
-constexpr Vec2 WindowSize{760.0f, 700.0f};
+constexpr Vec2 WindowSize{760.0f, 748.0f};  // clear of the corner buttons on a 16:9 screen
 constexpr float Padding = 56.0f;
 constexpr float TitleSize = 60.0f;
 constexpr Vec2 ButtonSize{560.0f, 128.0f};
 constexpr float ButtonTextSize = 40.0f;
-constexpr std::array<float, 3> ButtonY{70.0f, -80.0f, -230.0f};  // centres, from the window's middle
+constexpr std::array<float, 4> ButtonY{160.0f, 20.0f, -120.0f, -260.0f};  // centres, from the window's middle
 }  // namespace pause
 
 // --- the quick tip panel -----------------------------------------------------------------------------
@@ -69,6 +71,20 @@ constexpr Vec2 OkSize{420.0f, 128.0f};
 constexpr float OkBottom = 44.0f;
 constexpr float OkTextSize = 40.0f;
 }  // namespace tip
+
+// --- the tips archive, opened from the pause panel: the tips met so far, one under the other ----------
+namespace archive {
+constexpr Vec2 WindowSize{1400.0f, 800.0f};
+constexpr Vec2 WindowAt{0.0f, -40.0f};  // where the quick tip opens, the panel it repeats
+constexpr float Padding = 56.0f;
+constexpr float TitleSize = 56.0f;
+constexpr float LineSize = 30.0f;
+constexpr float LineHeight = 80.0f;
+constexpr float LinesTop = 140.0f;  // from the window's top edge
+constexpr Vec2 BackSize{420.0f, 128.0f};
+constexpr float BackBottom = 44.0f;
+constexpr float BackTextSize = 40.0f;
+}  // namespace archive
 
 // --- the planet's description, low in the middle between the joystick and the shop button --------
 namespace planet {
@@ -96,13 +112,13 @@ constexpr const char* BruhSound = "Audio/joke_mode.wav";
 // --- helpers ----------------------------------------------------------------------------------------
 
 /// A shade over the whole canvas that takes every touch, fading in and out by frame, holding
-/// `suspended` off while it shows; a dialog window in its middle. Returns the window.
+/// `suspended` off while it shows (if given); a dialog window in its middle. Returns the window.
 SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windowName, SceneObject& canvas,
-                         Vec2 at, Vec2 size, SceneObject& suspended) {
+                         Vec2 at, Vec2 size, SceneObject* suspended) {
     SceneObject& shade = Covering(engine, name, canvas);
     Picture(shade, "").SetColor(look::Shade);
     FadingGroup(shade, look::PanelFadeStep);
-    shade.AddComponent<System::ModalPanel>().suspended = &suspended;
+    if (suspended) shade.AddComponent<System::ModalPanel>().suspended = suspended;
     SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
     Sliced(window, "sprites/ui/panel.svg", PanelBorder);
     return window;
@@ -124,26 +140,28 @@ struct PauseEntry {
     void (PauseMenu::*action)();
 };
 
-/// Resume, restart and menu; resume also closes the panel, the other two leave the scene with it.
-/// Returns the resume button.
+/// Resume, restart, menu and the tips met; resume also closes the panel, restart and menu leave the
+/// scene with it, and the tips open `archiveSwitch`'s panel over it. Returns the resume button.
 cv::Button& BuildPausePanel(cv::Engine& engine, SceneObject& canvas, PauseMenu& pauseMenu, SceneObject& timeManager,
-                            System::PanelSwitch& panelSwitch) {
-    SceneObject& window = ModalWindow(engine, "PausePanel", "PauseWindow", canvas, {}, pause::WindowSize, timeManager);
+                            System::PanelSwitch& panelSwitch, System::PanelSwitch& archiveSwitch) {
+    SceneObject& window = ModalWindow(engine, "PausePanel", "PauseWindow", canvas, {}, pause::WindowSize, &timeManager);
     panelSwitch.panel = window.Parent();
     Title(engine, "PauseTitle", window, pause::WindowSize, pause::Padding, "PauseTitle", pause::TitleSize);
-    const std::array<PauseEntry, 3> entries{{
+    const std::array<PauseEntry, 4> entries{{
         {"PauseResumeButton", "sprites/ui/icons/play.svg", "PauseResume", &PauseMenu::OnResumeClick},
+        {"PauseTipsButton", "sprites/ui/icons/info.svg", "PauseTips", nullptr},
         {"PauseRestartButton", "sprites/ui/icons/restart.svg", "PauseRestart", &PauseMenu::OnRestartButtonClick},
         {"PauseMenuButton", "sprites/ui/icons/menu.svg", "PauseMenu", &PauseMenu::OnMenuButtonClick},
     }};
-    std::array<cv::Button*, 3> buttons{};
+    std::array<cv::Button*, 4> buttons{};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PauseEntry& e = entries[i];
         buttons[i] = &TextButton(engine, e.name, window, {0.5f, 0.5f}, {0.0f, pause::ButtonY[i]}, pause::ButtonSize,
                                  e.icon, e.key, pause::ButtonTextSize);
-        buttons[i]->OnClick().Add(&pauseMenu, e.action);
+        if (e.action) buttons[i]->OnClick().Add(&pauseMenu, e.action);
     }
     buttons[0]->OnClick().Add(&panelSwitch, &System::PanelSwitch::Hide);
+    buttons[1]->OnClick().Add(&archiveSwitch, &System::PanelSwitch::Show);
     window.Parent()->SetActive(false);
     return *buttons[0];
 }
@@ -153,7 +171,7 @@ cv::Button& BuildPausePanel(cv::Engine& engine, SceneObject& canvas, PauseMenu& 
 cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& quickTip, SceneObject& timeManager,
                           System::PanelSwitch& panelSwitch) {
     SceneObject& window = ModalWindow(engine, "QuickTipPanel", "QuickTipWindow", canvas, tip::WindowAt, tip::WindowSize,
-                                      timeManager);
+                                      &timeManager);
     panelSwitch.panel = window.Parent();
     quickTip.qtPanel = window.Parent();
     Title(engine, "QuickTipTitle", window, tip::WindowSize, tip::Padding, "TipTitle", tip::TitleSize);
@@ -172,6 +190,34 @@ cv::Button& BuildTipPanel(cv::Engine& engine, SceneObject& canvas, QuickTip& qui
     ok.OnClick().Add(&panelSwitch, &System::PanelSwitch::Hide);
     window.Parent()->SetActive(false);
     return ok;
+}
+
+/// Every tip as a line, of which TipArchive shows the ones met, and the back button that closes the
+/// panel. It opens over the pause panel, which stays open under it and keeps holding slow motion off.
+/// Returns the back button.
+cv::Button& BuildTipArchive(cv::Engine& engine, SceneObject& canvas, System::PanelSwitch& panelSwitch) {
+    SceneObject& window = ModalWindow(engine, "TipArchivePanel", "TipArchiveWindow", canvas, archive::WindowAt,
+                                      archive::WindowSize, nullptr);
+    panelSwitch.panel = window.Parent();
+    Title(engine, "TipArchiveTitle", window, archive::WindowSize, archive::Padding, "TipArchiveTitle", archive::TitleSize);
+    auto& list = window.Parent()->AddComponent<TipArchive>();
+    list.firstLineTop = archive::LinesTop;
+    list.linePitch = archive::LineHeight;
+    const float width = archive::WindowSize.x - 2.0f * archive::Padding;
+    for (std::size_t i = 0; i < TipBook::Tips.size(); ++i) {
+        const std::string key(TipBook::Tips[i]);
+        const std::string name = "Archive" + key;
+        SceneObject& line = Anchored(engine, name.c_str(), window, {0.5f, 1.0f},
+                                     {0.0f, -archive::LinesTop - archive::LineHeight * static_cast<float>(i)},
+                                     {width, archive::LineHeight});
+        LocalizedWords(line, key.c_str(), archive::LineSize, Ink, cv::HorizontalAlign::Left).SetWrap(true);
+        list.lines[i] = &line;
+    }
+    cv::Button& back = TextButton(engine, "TipArchiveBackButton", window, {0.5f, 0.0f}, {0.0f, archive::BackBottom},
+                                  archive::BackSize, "sprites/ui/icons/back.svg", "TipArchiveBack", archive::BackTextSize);
+    back.OnClick().Add(&panelSwitch, &System::PanelSwitch::Hide);
+    window.Parent()->SetActive(false);
+    return back;
 }
 
 void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
@@ -235,6 +281,7 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
     made.pauseMenu = &pauseMenu;
     auto& quickTip = engine.CreateObject("QuickTip").AddComponent<QuickTip>();
     made.quickTip = &quickTip;
+    engine.CreateObject("TipWatch").AddComponent<TipWatch>();
 
     // The planet's text and the corner buttons on an overlay that the game-over panel, built before
     // and so drawn under it, can take away; the panels over the overlay.
@@ -248,7 +295,11 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
                                         "sprites/ui/icons/info.svg", corner::ButtonSize);
 
     auto& pauseSwitch = pauseButton.Owner().AddComponent<System::PanelSwitch>();
-    cv::Button& resume = BuildPausePanel(engine, canvas, pauseMenu, slowMotion, pauseSwitch);
+    auto& archiveSwitch = engine.CreateObject("TipArchiveSwitch").AddComponent<System::PanelSwitch>();
+    cv::Button& resume = BuildPausePanel(engine, canvas, pauseMenu, slowMotion, pauseSwitch, archiveSwitch);
+    // Built after the pause panel, so it draws over it.
+    cv::Button& archiveBack = BuildTipArchive(engine, canvas, archiveSwitch);
+    made.tipArchivePanel = archiveSwitch.panel;
     made.pausePanel = pauseSwitch.panel;
     pauseButton.OnClick().Add(&pauseMenu, &PauseMenu::OnPauseClick);
     pauseButton.OnClick().Add(&pauseSwitch, &System::PanelSwitch::Show);
@@ -263,7 +314,7 @@ GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObj
     cv::Button* restart = GameOverRestart(*gameOverPanel.FindChild(gameover::WindowName));
 
     // Esc closes what is open, else pauses; Enter accepts what is open.
-    made.escapeKey = &BindKey(engine, "EscapeKey", "Escape", {&ok, &resume, &menu, &pauseButton});
+    made.escapeKey = &BindKey(engine, "EscapeKey", "Escape", {&archiveBack, &ok, &resume, &menu, &pauseButton});
     made.returnKey = &BindKey(engine, "ReturnKey", "Return", {&ok, &resume, restart});
     return made;
 }

@@ -22,6 +22,8 @@ struct GameControls {
     cv::Ref<TimeManager> timeManager;
     cv::Ref<cv::SceneObject> pausePanel;
     cv::Ref<cv::SceneObject> tipPanel;
+    /// The tips met so far, opened from the pause panel.
+    cv::Ref<cv::SceneObject> tipArchivePanel;
     /// The pause and tip buttons and the planet's text; another panel that covers the game may hold it
     /// off with a System::ModalPanel, as the game-over panel does.
     cv::Ref<cv::SceneObject> overlay;
@@ -32,7 +34,7 @@ struct GameControls {
 };
 
 /// The in-game controls on `canvas`, drawn over what the canvas already holds: the pause button and
-/// panel (resume, restart, menu), the quick tip panel with its OK button and the button that opens it
+/// panel (resume, tips met, restart, menu) with the tips archive it opens, the quick tip panel with its OK button and the button that opens it
 /// again, the chosen planet's description, slow motion, and the keys (Esc pauses and goes back, Enter
 /// accepts). Into the defence interface's `gameOverPanel` it puts the menu button beside the restart
 /// and the joke mode's stand-in, and while that panel shows the buttons and the planet's text are
