@@ -214,6 +214,7 @@ TEST_P(EnemyKillTest, BulletsTakeTheGunsDamageUntilItDies) {
     const bool walker = std::string(GetParam().kind) == "walker";
     EnemyBase& enemy = Spawn(GetParam().kind, {-30.0f, walker ? OnGround : Aloft});
     const int killed = RunStats::EnemiesKilled();
+    const int hits = RunStats::ShotsHit();
     Steps(1);
     for (int shot = 1; shot <= GetParam().bulletsToKill; ++shot) {
         ASSERT_FALSE(enemy.IsDead()) << "before shot " << shot;
@@ -232,6 +233,7 @@ TEST_P(EnemyKillTest, BulletsTakeTheGunsDamageUntilItDies) {
     EXPECT_EQ(ActiveCopies("expEffect"), explosions + 1);
     EXPECT_EQ(DeathsReported(), 1);
     EXPECT_EQ(RunStats::EnemiesKilled(), killed + 1);
+    EXPECT_EQ(RunStats::ShotsHit(), hits + GetParam().bulletsToKill + 1) << "every bullet that met the enemy";
 
     StepTo(death, 0.35f);
     EXPECT_EQ(Alpha(enemy), 1.0f);

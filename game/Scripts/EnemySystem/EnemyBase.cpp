@@ -94,6 +94,7 @@ cv::Routine EnemyBase::Attacking() {
 
 void EnemyBase::OnCollisionEnter2D(const cv::Contact2D& contact) {
     if (contact.otherTag != "Bullet") return;
+    RunStats::CountShotHit();  // a dead enemy still stops the bullet: a hit all the same
     cv::SceneObject& bullet = *contact.otherObject;
     hp = static_cast<int16_t>(hp - GunSystem::Gun::Instance->Damage());
     OnHPChange();

@@ -1,7 +1,6 @@
 #include "GunSystem/Bullet.h"
 
 #include "Effects.h"
-#include "RunStats.h"
 #include "render/TrailRenderer.h"
 
 namespace GunSystem {
@@ -11,10 +10,6 @@ void Bullet::OnDisable() {
     trail->Clear();
 }
 
-void Bullet::DestroyEffect() {
-    // Called only when the bullet meets its target, so each burst is one hit.
-    RunStats::CountShotHit();
-    Effects::Instance->RedBlow(Position(), isWithAdditionalExp);
-}
+void Bullet::DestroyEffect() { Effects::Instance->RedBlow(Position(), isWithAdditionalExp); }
 
 }  // namespace GunSystem
