@@ -92,7 +92,7 @@ constexpr Vec2 ButtonSize{220.0f, 110.0f};
 constexpr float ButtonGap = 20.0f;
 constexpr int LanguagesPerRow = 4;
 constexpr Vec2 LanguageSize{(Width - ButtonGap * (LanguagesPerRow - 1)) / LanguagesPerRow, 110.0f};
-constexpr float LanguageTextSize = 30.0f;
+constexpr float LanguageTextSize = 28.0f;
 }  // namespace right
 
 /// The key that closes the panel, as SDL names it.
