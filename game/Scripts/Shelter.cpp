@@ -68,6 +68,8 @@ void Shelter::UpdateValues() {
 
 cv::Routine Shelter::ShowDamage() {
     _isDamageOutlineShowing = true;
+    // An outline still fading out from the last flash would hide itself under this one: start afresh.
+    damageOutline->Owner().SetActive(false);
     damageOutline->Owner().SetActive(true);
     co_await cv::WaitSeconds{OutlineSeconds};
     // The outline fades out on its own; a new flash may start meanwhile.

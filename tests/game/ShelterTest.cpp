@@ -192,6 +192,20 @@ TEST_F(ShelterTest, ChangesWithinAQuarterSecondFlashTheOutlineOnce) {
     EXPECT_TRUE(Outline().ActiveSelf()) << "a change after the flash flashes again";
 }
 
+TEST_F(ShelterTest, AChangeWhileTheOutlineFadesOutFlashesItAfresh) {
+    Start();
+    shelter->ChangeHpValue(-5);
+    Step(17);  // a quarter of a second, and two steps into the fade-out
+    ASSERT_LT(OutlineAlpha(), 1.0f);
+    shelter->ChangeHpValue(-5);
+    Step(14);
+    EXPECT_TRUE(Outline().ActiveSelf()) << "the new flash shows for its quarter second";
+    EXPECT_FLOAT_EQ(OutlineAlpha(), 1.0f);
+    Step(30);
+    EXPECT_FALSE(Outline().ActiveSelf()) << "and fades out in its turn";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(ShelterTest, EveryChangeShakesTheCameraButNothingDoesOnceFallen) {
     struct Case {
         const char* name;
