@@ -255,6 +255,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EnemyKillTest,
                                     "PowerImprovements";
                          });
 
+// A bullet is one hit of the run however many contacts it makes before it leaves; a bullet taken
+// from the pool again flies anew.
+TEST_F(EnemyTest, ABulletIsOneHitPerFlight) {
+    cv::Ref<SceneObject> bullet = engine.Pool().Spawn("bullet", {0.0f, 0.0f});
+    auto* shot = bullet->GetComponent<GunSystem::Bullet>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->TakeHit());
+    EXPECT_FALSE(shot->TakeHit());
+    engine.Pool().Despawn(*bullet);
+    Steps(1);
+    cv::Ref<SceneObject> again = engine.Pool().Spawn("bullet", {0.0f, 0.0f});
+    EXPECT_TRUE(again->GetComponent<GunSystem::Bullet>()->TakeHit());
+}
+
 TEST_F(EnemyTest, EachHitOnTheBossShowsOnTheBossBar) {
     EnemyBase& boss = Spawn("boss", {-30.0f, Aloft});
     Steps(1);

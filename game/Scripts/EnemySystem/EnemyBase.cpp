@@ -4,6 +4,7 @@
 
 #include "Effects.h"
 #include "EnemySystem/Wave.h"
+#include "GunSystem/Bullet.h"
 #include "GunSystem/Gun.h"
 #include "RunStats.h"
 #include "Shelter.h"
@@ -94,8 +95,9 @@ cv::Routine EnemyBase::Attacking() {
 
 void EnemyBase::OnCollisionEnter2D(const cv::Contact2D& contact) {
     if (contact.otherTag != "Bullet") return;
-    RunStats::CountShotHit();  // a dead enemy still stops the bullet: a hit all the same
     cv::SceneObject& bullet = *contact.otherObject;
+    // A dead enemy still stops the bullet: a hit all the same.
+    if (auto* shot = bullet.GetComponent<GunSystem::Bullet>(); shot && shot->TakeHit()) RunStats::CountShotHit();
     hp = static_cast<int16_t>(hp - GunSystem::Gun::Instance->Damage());
     OnHPChange();
     Effects::Instance->RedBlow(bullet.GetTransform().Position(), true);

@@ -5,6 +5,17 @@
 
 namespace GunSystem {
 
+void Bullet::OnEnable() {
+    BulletBase::OnEnable();
+    _hasHit = false;
+}
+
+bool Bullet::TakeHit() {
+    const bool first = !_hasHit;
+    _hasHit = true;
+    return first;
+}
+
 void Bullet::OnDisable() {
     BulletBase::OnDisable();
     trail->Clear();
