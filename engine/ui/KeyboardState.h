@@ -1,21 +1,33 @@
 #pragma once
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace cv {
 
 /// Which keys are down, by SDL key name ("Left", "W", "Space"; case does not matter). The
-/// application sets them from its key events; controls read them.
+/// application sets them from its key events between frames; controls read them during a frame.
+/// A tap shorter than a frame still counts: the frame after a press sees the key go down and held,
+/// even when it was let go before that frame ran.
 class KeyboardState {
 public:
     static void SetKey(std::string_view name, bool down);
+    /// Held now, or pressed since the previous frame.
     static bool IsDown(std::string_view name);
+    /// Pressed since the previous frame: true for that one frame only (however short the press, and
+    /// again for a key let go and pressed anew in between).
+    static bool WentDown(std::string_view name);
     /// Releases every key (focus lost, tests).
     static void Clear();
 
 private:
-    static std::set<std::string>& Down();
+    struct Key {
+        bool down = false;
+        uint64_t pressFrame = 0;  // the frame that sees the latest press (frames count from 1)
+    };
+    static std::map<std::string, Key>& Keys();
+    static const Key* Find(std::string_view name);
 };
 
 }  // namespace cv

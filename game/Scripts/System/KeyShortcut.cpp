@@ -7,10 +7,7 @@
 namespace System {
 
 void KeyShortcut::Update() {
-    const bool down = cv::KeyboardState::IsDown(key);
-    const bool pressed = down && !_wasDown;
-    _wasDown = down;
-    if (!pressed) return;
+    if (!cv::KeyboardState::WentDown(key)) return;
     for (const cv::Ref<cv::Button>& candidate : buttons) {
         cv::Button* button = candidate.Get();
         if (button && button->Owner().ActiveInHierarchy() && button->IsInteractable()) {

@@ -20,11 +20,9 @@ public:
     /// Candidates in order of precedence (designer).
     std::vector<cv::Ref<cv::Button>> buttons;
 
-    /// Every frame: on the frame the key goes down, presses the first candidate that takes it.
+    /// Every frame: on the frame the key goes down (a tap shorter than a frame too), presses the
+    /// first candidate that takes it.
     void Update() override;
-
-private:
-    bool _wasDown = false;
 };
 
 }  // namespace System
