@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "InputCommandRunner.h"
 #include "render/Window.h"
 #include "ui/GamepadState.h"
+#include "ui/KeyboardState.h"
 
 namespace app {
 namespace {
@@ -23,6 +25,23 @@ cv::GamepadAxis ToAxis(Uint8 axis) {
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return cv::GamepadAxis::TriggerLeft;
         default: return cv::GamepadAxis::TriggerRight;
     }
+}
+
+/// The key each gamepad button stands for, so a pad plays every screen its keys do: A confirms like
+/// Enter, B goes back like Esc, Start pauses like Esc in the game, the d-pad steers like the arrows.
+constexpr std::pair<SDL_GameControllerButton, const char*> ButtonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, "Return"},        {SDL_CONTROLLER_BUTTON_B, "Escape"},
+    {SDL_CONTROLLER_BUTTON_START, "Escape"},    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+};
+
+InputCommand Key(const char* name, bool down) {
+    InputCommand c;
+    c.kind = Kind::Key;
+    c.name = name;
+    c.down = down;
+    return c;
 }
 
 InputCommand Pause(bool paused) {
@@ -83,12 +102,14 @@ std::optional<InputCommand> Translate(const SDL_Event& e, float density, cv::Vec
             // A held key's repeats change nothing; a key SDL cannot name is one no control reads.
             const char* name = SDL_GetKeyName(e.key.keysym.sym);
             if (e.key.repeat || !*name) return std::nullopt;
-            InputCommand c;
-            c.kind = Kind::Key;
-            c.name = name;
-            c.down = e.type == SDL_KEYDOWN;
-            return c;
+            return Key(name, e.type == SDL_KEYDOWN);
         }
+        // A button reaches the game as its key, so a recording replays it like any key.
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (const auto& [button, key] : ButtonKeys)
+                if (e.cbutton.button == button) return Key(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return std::nullopt;
         case SDL_CONTROLLERAXISMOTION:
             // SDL's axes run to -32768, a hair past a full pull.
             return Axis(ToAxis(e.caxis.axis), std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
@@ -108,10 +129,13 @@ bool EventPump::Poll() {
         if (!live_) continue;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
         if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
-        if (e.type == SDL_CONTROLLERDEVICEREMOVED)
-            // A removed gamepad leaves every axis centred.
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+            // A removed gamepad leaves every axis centred and lets go of its buttons' keys.
             for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_TRIGGERRIGHT; ++axis)
                 runner_.Run(Axis(ToAxis(static_cast<Uint8>(axis)), 0.0f));
+            for (const auto& [button, key] : ButtonKeys)
+                if (cv::KeyboardState::IsDown(key)) runner_.Run(Key(key, false));
+        }
         if (const std::optional<InputCommand> c = Translate(e, density, drawable)) runner_.Run(*c);
     }
     return running;

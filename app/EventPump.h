@@ -10,7 +10,8 @@ class InputCommandRunner;
 
 /// Turns the platform's events into input commands for the runner: pause/resume when the window is
 /// minimised, hidden or loses focus (or the app goes to the background on a phone); mouse and touch
-/// fingers as raw pointers; keys and the gamepad's axes. Quit and F11 (fullscreen) it handles itself.
+/// fingers as raw pointers; keys; the gamepad's axes, and its buttons as the keys they stand for.
+/// Quit and F11 (fullscreen) it handles itself.
 class EventPump {
 public:
     EventPump(InputCommandRunner& runner, cv::Window& window) : runner_(runner), window_(window) {}

@@ -10,8 +10,11 @@
 
 #include "EventPump.h"
 #include "InputCommandRunner.h"
+#include "System/KeyShortcut.h"
+#include "core/Behaviour.h"
 #include "core/Engine.h"
 #include "render/Window.h"
+#include "ui/Button.h"
 #include "ui/GamepadState.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
@@ -61,6 +64,13 @@ SDL_Event Axis(Uint8 axis, Sint16 value) {
     return e;
 }
 
+SDL_Event Button(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
 SDL_Event Window(Uint8 windowEvent) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -107,6 +117,10 @@ TEST_F(EventPumpInputTest, EachEventBecomesTheCommandThatReachesTheGame) {
         Key(SDL_KEYUP, SDLK_LSHIFT),
         Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768),  // a hair past a full pull
         Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
+        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+        Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),  // a button no screen uses
+        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
         Window(SDL_WINDOWEVENT_FOCUS_LOST),
         Window(SDL_WINDOWEVENT_FOCUS_GAINED),
     }));
@@ -121,11 +135,49 @@ TEST_F(EventPumpInputTest, EachEventBecomesTheCommandThatReachesTheGame) {
         "key Left Shift up",
         "axis LeftY -1",
         "axis TriggerRight 1",
+        "key Return down",  // a gamepad button arrives as its key, so a recording replays it as one
+        "key Return up",
+        "key Left down",
         "pause on",
         "pause off",
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FLOAT_EQ(cv::GamepadState::Axis(cv::GamepadAxis::LeftY), -1.0f) << "the commands were carried out";
+}
+
+class PressCounter : public cv::Behaviour {
+public:
+    void Count() { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(EventPumpInputTest, GamepadButtonsPressWhatTheirKeysPress) {
+    ASSERT_TRUE(window);
+    const auto bind = [&](const char* key) {
+        cv::SceneObject& o = engine.CreateObject(key);
+        PressCounter& counter = o.AddComponent<PressCounter>();
+        cv::Button& button = o.AddComponent<cv::Button>();
+        button.OnClick().Add(&counter, &PressCounter::Count);
+        auto& shortcut = o.AddComponent<System::KeyShortcut>();
+        shortcut.key = key;
+        shortcut.buttons = {&button};
+        return &counter;
+    };
+    const PressCounter* confirm = bind("Return");
+    const PressCounter* back = bind("Escape");
+    engine.Frame(1.0f / 60.0f);
+    struct Case {
+        Uint8 button;
+        int confirms, backs;  // presses so far
+    };
+    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, 1, 0}, Case{SDL_CONTROLLER_BUTTON_B, 1, 1},
+                          Case{SDL_CONTROLLER_BUTTON_START, 1, 2}}) {
+        // A quick press: down and up before the frame runs.
+        Pump({Button(SDL_CONTROLLERBUTTONDOWN, c.button), Button(SDL_CONTROLLERBUTTONUP, c.button)});
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_EQ(confirm->presses, c.confirms) << "button " << int(c.button);
+        EXPECT_EQ(back->presses, c.backs) << "button " << int(c.button);
+    }
 }
 
 TEST_F(EventPumpInputTest, WithoutLiveInputOnlyQuittingIsHeard) {
