@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace cv {
@@ -36,14 +37,27 @@ std::shared_ptr<Texture> Make(Renderer& renderer, int diameter, const GlowTextur
 
 }  // namespace
 
+int GlowTextures::DrawnDiameter(int diameter) {
+    diameter = std::max(2, diameter);
+    int step = 1;
+    while (step * 32 <= diameter) step *= 2;
+    return std::max(2, (diameter + step / 2) / step * step);
+}
+
+std::size_t GlowTextures::BytesOf(const Key& key) {
+    const auto side = static_cast<std::size_t>(std::get<3>(key));
+    return side * side * 4;
+}
+
 const Texture* GlowTextures::Get(Renderer& renderer, int diameter, const Profile& profile) {
-    const Key key{profile.core, profile.halo, profile.Reach(), std::max(2, diameter)};
+    const Key key{profile.core, profile.halo, profile.Reach(), std::min(MaxDiameter, DrawnDiameter(diameter))};
     Entry& entry = entries_.try_emplace(key, Entry{nullptr, frame_, frame_}).first->second;
     entry.usedOn = frame_;
     if (entry.texture) return entry.texture.get();
     const Entry* nearest = Nearest(key);
     if (nearest && frame_ < entry.askedSince + SettleFrames) return nearest->texture.get();
     entry.texture = Make(renderer, std::get<3>(key), profile);
+    if (entry.texture) bytes_ += BytesOf(key);
     return entry.texture.get();
 }
 
@@ -65,7 +79,18 @@ const GlowTextures::Entry* GlowTextures::Nearest(const Key& key) const {
 
 void GlowTextures::NextFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](const auto& e) { return e.second.usedOn + KeptFrames < frame_; });
+    const auto drop = [this](std::map<Key, Entry>::iterator at) {
+        if (at->second.texture) bytes_ -= BytesOf(at->first);
+        return entries_.erase(at);
+    };
+    for (auto at = entries_.begin(); at != entries_.end();)
+        at = at->second.usedOn + KeptFrames < frame_ ? drop(at) : std::next(at);
+    while (bytes_ > MaxBytes) {
+        auto oldest = entries_.end();
+        for (auto at = entries_.begin(); at != entries_.end(); ++at)
+            if (at->second.texture && (oldest == entries_.end() || at->second.usedOn < oldest->second.usedOn)) oldest = at;
+        drop(oldest);
+    }
 }
 
 }  // namespace cv

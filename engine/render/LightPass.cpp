@@ -113,8 +113,9 @@ void LightPass::DrawGlows(Renderer& renderer, const Camera& camera, const GlowTe
         if (at.x + reach < view.x || at.x - reach > view.x + view.w || at.y + reach < view.y ||
             at.y - reach > view.y + view.h)
             continue;
-        const int diameter = std::max(2, static_cast<int>(std::lround(2.0f * reach * ppu)));
-        const Texture* glow = glows_.Get(renderer, diameter, profile);
+        const int asked = static_cast<int>(std::lround(2.0f * reach * ppu));
+        const Texture* glow = glows_.Get(renderer, asked, profile);
+        const int diameter = GlowTextures::DrawnDiameter(asked);
         if (!glow) return;
         // Whole pixels from a rounded corner, so the glow is copied at its own size.
         const Vec2 centre = camera.WorldToScreen(at);

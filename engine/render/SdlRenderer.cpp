@@ -43,6 +43,24 @@ PictureDiskCache::Raster RasterOf(SDL_Surface* surface) {
     return raster;
 }
 
+/// Narrows a scaled copy along one axis to the part inside [0, size): the source to whole pixels
+/// covering what shows, the destination to where those pixels land. False when nothing shows.
+bool CropAxis(int& source, int& sourceLength, int& dest, int& destLength, int size) {
+    const int first = std::max(dest, 0);
+    const int end = std::min(dest + destLength, size);
+    if (first >= end) return false;
+    if (first == dest && end == dest + destLength) return true;
+    const double perPixel = static_cast<double>(sourceLength) / destLength;
+    const int from = static_cast<int>(std::floor((first - dest) * perPixel));
+    const int to = std::min(sourceLength, static_cast<int>(std::ceil((end - dest) * perPixel)));
+    const int newDest = dest + static_cast<int>(std::lround(from / perPixel));
+    destLength = dest + static_cast<int>(std::lround(to / perPixel)) - newDest;
+    dest = newDest;
+    source += from;
+    sourceLength = to - from;
+    return destLength > 0 && sourceLength > 0;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -183,7 +201,7 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     SDL_SetTextureAlphaMod(handle, c.a);
     const float w = static_cast<float>(texture.Width());
     const float h = static_cast<float>(texture.Height());
-    const SDL_Rect source{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
+    SDL_Rect source{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
                           std::max(1, static_cast<int>(std::lround(uv.w * w))),
                           std::max(1, static_cast<int>(std::lround(uv.h * h)))};
     // Rounding both edges (not the origin and the width) keeps tiled blocks free of seams.
@@ -227,6 +245,13 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
         CopyRows(handle, source, dest, opaqueFrom, bottom, SDL_BLENDMODE_NONE);
         return;
     }
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    // A scaled copy that overhangs the target is scaled whole into a scratch picture first: a glow
+    // wider than the screen would cost tens of megabytes for the frame. Only what shows is copied.
+    if (scaled && flip == SDL_FLIP_NONE &&
+        !(CropAxis(source.x, source.w, dest.x, dest.w, target.w) && CropAxis(source.y, source.h, dest.y, dest.h, target.h)))
+        return;
     if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
     stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
     SDL_SetTextureBlendMode(handle, mode);
