@@ -1,5 +1,6 @@
 #include "render/PictureDiskCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,7 @@ namespace cv {
 namespace {
 
 constexpr std::array<char, 4> Magic{'C', 'V', 'P', 'X'};
-constexpr uint32_t Version = 1;
+constexpr uint32_t Version = 2;  // 2: pixels in runs
 constexpr int LargestSide = 16384;
 
 struct Header {
@@ -43,6 +44,63 @@ uint64_t HashPixels(const std::vector<uint32_t>& argb) {
     return h;
 }
 
+/// Pixels as words: a count then one pixel it repeats, or a count with the top bit set then that
+/// many pixels as they are. Backgrounds are long runs of one colour (a sky's row, the clear around
+/// a picture): they shrink twentyfold and load faster than their raw pixels read.
+constexpr uint32_t Literal = 0x80000000u;
+constexpr std::size_t ShortestRun = 3;  // shorter repeats stay among the literal pixels
+
+std::vector<uint32_t> Encode(const std::vector<uint32_t>& argb) {
+    std::vector<uint32_t> words;
+    std::size_t literalsFrom = 0;
+    const auto flushLiterals = [&](std::size_t end) {
+        if (end == literalsFrom) return;
+        words.push_back(Literal | static_cast<uint32_t>(end - literalsFrom));
+        words.insert(words.end(), argb.begin() + static_cast<std::ptrdiff_t>(literalsFrom),
+                     argb.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    for (std::size_t i = 0; i < argb.size();) {
+        std::size_t end = i + 1;
+        while (end < argb.size() && argb[end] == argb[i] && end - i < Literal - 1) ++end;
+        if (end - i >= ShortestRun) {
+            flushLiterals(i);
+            words.push_back(static_cast<uint32_t>(end - i));
+            words.push_back(argb[i]);
+            literalsFrom = end;
+        }
+        i = end;
+    }
+    flushLiterals(argb.size());
+    return words;
+}
+
+/// False when the words do not make exactly `out.size()` pixels.
+bool Decode(const std::vector<uint32_t>& words, std::vector<uint32_t>& out) {
+    std::size_t at = 0;
+    for (std::size_t w = 0; w < words.size();) {
+        const std::size_t count = words[w] & ~Literal;
+        const bool literal = (words[w] & Literal) != 0;
+        if (count == 0 || count > out.size() - at) return false;
+        if (literal) {
+            if (count > words.size() - w - 1) return false;
+            std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(w + 1), count, out.begin() + static_cast<std::ptrdiff_t>(at));
+            w += 1 + count;
+        } else {
+            if (w + 1 >= words.size()) return false;
+            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(at), count, words[w + 1]);
+            w += 2;
+        }
+        at += count;
+    }
+    return at == out.size();
+}
+
+/// Marks a file as just used: the least recently used go first when the folder is over its size.
+void Touch(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+}
+
 }  // namespace
 
 std::filesystem::path PictureDiskCache::FileFor(std::string_view dataPath, int askedWidth, int askedHeight) const {
@@ -55,18 +113,23 @@ std::filesystem::path PictureDiskCache::FileFor(std::string_view dataPath, int a
 std::optional<PictureDiskCache::Raster> PictureDiskCache::Load(std::string_view dataPath, int askedWidth,
                                                                int askedHeight, std::string_view source) const {
     if (folder_.empty()) return std::nullopt;
-    std::ifstream in(FileFor(dataPath, askedWidth, askedHeight), std::ios::binary);
+    const std::filesystem::path file = FileFor(dataPath, askedWidth, askedHeight);
+    std::ifstream in(file, std::ios::binary);
     Header header{};
     if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (header.magic != Magic || header.version != Version || header.source != HashBytes(source) ||
         header.width == 0 || header.height == 0 || header.width > LargestSide || header.height > LargestSide)
         return std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size < sizeof header || (size - sizeof header) % sizeof(uint32_t) != 0) return std::nullopt;
+    std::vector<uint32_t> words((size - sizeof header) / sizeof(uint32_t));
+    if (!in.read(reinterpret_cast<char*>(words.data()), static_cast<std::streamsize>(words.size() * sizeof(uint32_t))))
+        return std::nullopt;
     Raster raster{static_cast<int>(header.width), static_cast<int>(header.height), {}};
     raster.argb.resize(std::size_t{header.width} * header.height);
-    const auto bytes = static_cast<std::streamsize>(raster.argb.size() * sizeof(uint32_t));
-    if (!in.read(reinterpret_cast<char*>(raster.argb.data()), bytes) || in.peek() != std::ifstream::traits_type::eof())
-        return std::nullopt;
-    if (HashPixels(raster.argb) != header.pixels) return std::nullopt;
+    if (!Decode(words, raster.argb) || HashPixels(raster.argb) != header.pixels) return std::nullopt;
+    Touch(file);
     return raster;
 }
 
@@ -86,14 +149,18 @@ bool PictureDiskCache::Store(std::string_view dataPath, int askedWidth, int aske
     if (ok) {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(raster.argb.data()),
-                  static_cast<std::streamsize>(raster.argb.size() * sizeof(uint32_t)));
+        const std::vector<uint32_t> words = Encode(raster.argb);
+        out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * sizeof(uint32_t)));
         out.close();
         ok = static_cast<bool>(out);
     }
     if (ok) {
         std::filesystem::rename(part, file, ec);
         ok = !ec;
+    }
+    if (ok) {
+        Touch(file);
+        Prune(file);
     }
     if (!ok) {
         std::filesystem::remove(part, ec);
@@ -102,6 +169,29 @@ bool PictureDiskCache::Store(std::string_view dataPath, int askedWidth, int aske
         reported_ = true;
     }
     return ok;
+}
+
+void PictureDiskCache::Prune(const std::filesystem::path& kept) const {
+    struct Kept {
+        std::filesystem::path file;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Kept> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        if (entry.path().extension() != ".px") continue;
+        const std::uintmax_t bytes = entry.file_size(ec);
+        if (ec) continue;
+        total += bytes;
+        if (entry.path() != kept) files.push_back({entry.path(), entry.last_write_time(ec), bytes});
+    }
+    std::sort(files.begin(), files.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    for (const Kept& f : files) {
+        if (total <= maxBytes_) break;
+        if (std::filesystem::remove(f.file, ec)) total -= f.bytes;
+    }
 }
 
 }  // namespace cv

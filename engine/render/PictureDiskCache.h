@@ -12,6 +12,8 @@ namespace cv {
 /// were made from and a hash of the pixels: a file whose source changed, or that is damaged, is
 /// refused (the next store replaces it). Files are written beside and then moved into place, so a
 /// crash leaves no half file. A folder that cannot be written is logged once; the game goes on.
+/// Pixels are stored in runs of one colour. After each store the folder is brought back under its
+/// size by removing the files loaded or stored least recently.
 class PictureDiskCache {
 public:
     /// Smaller pictures rasterise faster than they load and are not kept.
@@ -23,8 +25,12 @@ public:
         std::vector<uint32_t> argb;  // rows of `width` pixels, 0xAARRGGBB
     };
 
+    static constexpr std::uintmax_t DefaultMaxBytes = 24u << 20;
+
     /// folder: where the files live, created when first written; empty keeps nothing.
-    explicit PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// maxBytes: the most the folder's files may hold together (the latest file is always kept).
+    explicit PictureDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes = DefaultMaxBytes)
+        : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
     /// The raster stored for this picture, asked size and source text, or nullopt.
     std::optional<Raster> Load(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source) const;
@@ -35,7 +41,10 @@ public:
     std::filesystem::path FileFor(std::string_view dataPath, int askedWidth, int askedHeight) const;
 
 private:
+    void Prune(const std::filesystem::path& kept) const;
+
     std::filesystem::path folder_;
+    std::uintmax_t maxBytes_;
     bool reported_ = false;
 };
 

@@ -95,6 +95,43 @@ TEST_F(PictureDiskCacheTest, AChangedOrDamagedFileIsRefusedAndRasterisedAgain) {
     }
 }
 
+/// A side-by-side square of pixels no run shortens.
+PictureDiskCache::Raster Noise(int side) {
+    PictureDiskCache::Raster raster{side, side, std::vector<uint32_t>(std::size_t(side) * std::size_t(side))};
+    uint32_t x = 12345u + static_cast<uint32_t>(side);
+    for (uint32_t& p : raster.argb) p = x = x * 1664525u + 1013904223u;
+    return raster;
+}
+
+std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) total += entry.file_size();
+    return total;
+}
+
+TEST_F(PictureDiskCacheTest, TheFolderStaysUnderItsSizeAndKeepsTheLatest) {
+    const std::uintmax_t oneFile = std::uintmax_t{256} * 256 * 4;
+    PictureDiskCache cache(Folder(), 4 * oneFile + oneFile / 2);
+    const std::string source = Source();
+    for (int side = 256; side < 266; ++side) {
+        ASSERT_TRUE(cache.Store(Picture, side, 0, source, Noise(side)));
+        EXPECT_LE(FolderBytes(Folder()), 4 * oneFile + oneFile / 2) << side;
+        ASSERT_TRUE(cache.Load(Picture, 256, 0, source)) << "the first, used again, stays";
+    }
+    for (int side = 263; side < 266; ++side) EXPECT_TRUE(cache.Load(Picture, side, 0, source)) << side;
+    EXPECT_FALSE(cache.Load(Picture, 262, 0, source)) << "the least recently used went";
+}
+
+TEST_F(PictureDiskCacheTest, OneColourIsKeptInRuns) {
+    constexpr int Side = 512;
+    PictureDiskCache cache(Folder());
+    ASSERT_TRUE(cache.Store(Picture, Side, 0, Source(), {Side, Side, std::vector<uint32_t>(Side * Side, 0xff102030u)}));
+    EXPECT_LT(std::filesystem::file_size(cache.FileFor(Picture, Side, 0)), 100u);
+    const std::optional<PictureDiskCache::Raster> back = cache.Load(Picture, Side, 0, Source());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->argb, std::vector<uint32_t>(Side * Side, 0xff102030u));
+}
+
 TEST_F(PictureDiskCacheTest, AFolderThatCannotBeWrittenLeavesPicturesDrawn) {
     test::WriteBytes(Folder(), "a file where the folder would go");
     EXPECT_EQ(CentreWith(), Red);
