@@ -74,15 +74,16 @@ void Autoplayer::Act(double seconds) {
     driver_.SetTime(seconds);
     reader_.SetTime(seconds);
     if (engine_.SceneLoadCount() != sceneLoads_) NewScene();
-    if (engine_.ActiveSceneName() == "Menu") {
-        Land();
-        return;
-    }
+    // A tip, an ad or the pause panel in the way, in the game or on the menu.
     for (const char* dismissal : Dismissals)
         if (reader_.Shown(dismissal)) {
             TapSoon(dismissal, GameTapGap);
             return;
         }
+    if (engine_.ActiveSceneName() == "Menu") {
+        Land();
+        return;
+    }
     if (const std::optional<Situation> s = reader_.Read()) Play(*s);
 }
 
