@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace cv {
@@ -48,16 +49,18 @@ std::shared_ptr<Texture> ProceduralTextures::TintedVignette(Renderer& renderer, 
     std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const float halfW = width * 0.5f;
     const float halfH = height * 0.5f;
-    for (int y = 0; y < height; ++y) {
+    // Symmetric about both centre lines: a quarter is worked out and mirrored into the others.
+    for (int y = 0; y < (height + 1) / 2; ++y) {
         const float dy = (y + 0.5f - halfH) / halfH;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < (width + 1) / 2; ++x) {
             const float dx = (x + 0.5f - halfW) / halfW;
             const float keep = 1.0f - vignette * VignetteAt(std::sqrt(dx * dx + dy * dy));
-            uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            p[0] = static_cast<uint8_t>(Clamp01(tint.r * keep) * 255.0f + 0.5f);
-            p[1] = static_cast<uint8_t>(Clamp01(tint.g * keep) * 255.0f + 0.5f);
-            p[2] = static_cast<uint8_t>(Clamp01(tint.b * keep) * 255.0f + 0.5f);
-            p[3] = 255;
+            const uint8_t rgba[4] = {static_cast<uint8_t>(Clamp01(tint.r * keep) * 255.0f + 0.5f),
+                                     static_cast<uint8_t>(Clamp01(tint.g * keep) * 255.0f + 0.5f),
+                                     static_cast<uint8_t>(Clamp01(tint.b * keep) * 255.0f + 0.5f), 255};
+            for (const int py : {y, height - 1 - y})
+                for (const int px : {x, width - 1 - x})
+                    std::memcpy(&pixels[(static_cast<std::size_t>(py) * width + px) * 4], rgba, 4);
         }
     }
     return renderer.TextureFromPixels(width, height, pixels.data(), width * 4);

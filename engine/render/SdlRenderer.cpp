@@ -70,8 +70,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
-      pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h, false); }),
-      exactPictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h, true); }) {}
+      pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }),
+      exactPictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }) {}
 
 SdlRenderer::~SdlRenderer() {
     alive_.reset();  // textures still held elsewhere must not touch the renderer SDL frees below
@@ -110,13 +110,16 @@ PictureDiskCache& SdlRenderer::DiskCache() {
     return *disk_;
 }
 
-std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height, bool keepOnDisk) {
+std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height) {
     const std::filesystem::path file = DataFolder::Resolve(dataPath);
     if (file.empty()) return nullptr;
     const std::string source = ReadFile(file);
     if (source.empty()) return nullptr;
     const bool vector = EndsWith(dataPath, ".svg");
-    keepOnDisk = keepOnDisk && vector;
+    // Large vector art rasterises slower than it loads, bucketed, exact or at its own size (0); a
+    // picture asked for with a short longer side cannot be large.
+    const int side = std::max(width, height);
+    const bool keepOnDisk = vector && (side == 0 || side * side >= PictureDiskCache::MinimumPixels);
     if (keepOnDisk)
         if (std::optional<PictureDiskCache::Raster> kept = DiskCache().Load(dataPath, width, height, source))
             return TextureFromArgb(*kept);

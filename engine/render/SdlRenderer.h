@@ -57,7 +57,7 @@ public:
     const DrawStats& Stats() const { return stats_; }
 
 private:
-    std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height, bool keepOnDisk);
+    std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height);
     /// A static texture of 0xAARRGGBB pixels that knows its clear and its opaque rows.
     std::shared_ptr<Texture> TextureFromArgb(const PictureDiskCache::Raster& raster);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, PictureRows rows = {});

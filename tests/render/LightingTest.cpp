@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "render/Light2D.h"
 #include "render/PostProcessing.h"
 #include "render/SpriteRenderer.h"
@@ -55,7 +57,10 @@ TEST_F(LightingTest, VignetteDarkensCornersButNotTheCentre) {
     post.SetVignette(1.0f);
     post.SetBloom(0.0f);
     EXPECT_EQ(PixelAfterFrame(100, 50), (Rgb{255, 255, 255}));
-    EXPECT_LT(PixelAfterFrame(1, 1).r, 0x60);
+    const Rgb corner = PixelAfterFrame(1, 1);
+    EXPECT_LT(corner.r, 0x60);
+    for (const auto [x, y] : {std::pair{198, 1}, std::pair{1, 98}, std::pair{198, 98}})
+        EXPECT_EQ(PixelAfterFrame(x, y), corner) << "the same in every corner: " << x << ", " << y;
     post.Owner().SetActive(false);
     EXPECT_EQ(PixelAfterFrame(1, 1), (Rgb{255, 255, 255})) << "an inactive object's effect is off";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
+#include "render/PictureCache.h"
 #include "render/SpriteRenderer.h"
 
 #include "RenderTest.h"
@@ -93,6 +94,19 @@ TEST_F(PictureDiskCacheTest, AChangedOrDamagedFileIsRefusedAndRasterisedAgain) {
         EXPECT_EQ(CentreWith(), Red) << "refused: the picture is rasterised from its source";
         EXPECT_TRUE(KeptIsValidFor(Source())) << "and the file is written anew";
     }
+}
+
+TEST_F(PictureDiskCacheTest, PicturesAtTheirOwnOrABucketedSizeAreKeptToo) {
+    test::WriteBytes(data_.Path() / "pictures/big.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300" viewBox="0 0 16 16">)"
+                     R"(<rect width="16" height="16" fill="#ff0000"/></svg>)");
+    Renderer& renderer = window->GetRenderer();
+    const PictureDiskCache cache(Folder());
+    ASSERT_TRUE(renderer.Picture("pictures/big.svg"));
+    EXPECT_TRUE(std::filesystem::exists(cache.FileFor("pictures/big.svg", 0, 0))) << "at its own size";
+    ASSERT_TRUE(renderer.Picture("pictures/big.svg", 290, 290));
+    const int bucket = PictureCache::Bucket(290);
+    EXPECT_TRUE(std::filesystem::exists(cache.FileFor("pictures/big.svg", bucket, 0))) << "bucketed";
 }
 
 /// A side-by-side square of pixels no run shortens.
