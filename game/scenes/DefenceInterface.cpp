@@ -83,7 +83,7 @@ constexpr Vec2 RepairSize{400.0f, 120.0f};
 constexpr float RepairLabelSize = 36.0f;
 constexpr float OutlineFadeStep = 0.1f;  // a quick flash: about ten steps in and ten out
 constexpr Color GameOverShade = Color::Hex(0x07060a, 0.7f);
-constexpr Vec2 GameOverSize{1200.0f, 702.0f};
+constexpr Vec2 GameOverSize{1300.0f, 702.0f};
 constexpr float GameOverPadding = 56.0f;
 constexpr float GameOverTitleSize = 60.0f;
 constexpr float GameOverTextSize = 34.0f;
@@ -98,7 +98,7 @@ constexpr float SummaryTop = 284.0f;  // from the window's top edge, under the t
 constexpr float SummaryRowHeight = 42.0f;
 constexpr float SummaryTextSize = 30.0f;
 constexpr float SummaryColumnGap = 64.0f;
-constexpr float SummaryValueWidth = 120.0f;
+constexpr float SummaryValueWidth = 120.0f;  // five digits, or "100%"
 constexpr float SummaryValueGap = 16.0f;  // between a label and its value
 constexpr int SummaryRows = 5;
 }  // namespace shelter

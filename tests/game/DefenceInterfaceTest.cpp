@@ -291,6 +291,16 @@ const Label Labels[] = {
     {"GameOverTitle", "GameOverTitle"},
     {"GameOverText", "GameOverText"},
     {"GameOverRestartButtonLabel", "GameOverRestart"},
+    {"GameOverDays", "GameOverDays"},
+    {"GameOverRecord", "GameOverRecord"},
+    {"GameOverBlocks", "GameOverBlocks"},
+    {"GameOverGold", "ResourceGold"},
+    {"GameOverRaspberyl", "ResourceRaspberyl"},
+    {"GameOverSapphire", "ResourceSapphire"},
+    {"GameOverEnemies", "GameOverEnemies"},
+    {"GameOverShots", "GameOverShots"},
+    {"GameOverAccuracy", "GameOverAccuracy"},
+    {"GameOverImprovements", "GameOverImprovements"},
 };
 
 class DefenceInterfaceLabelsTest : public DefenceInterfaceTest {

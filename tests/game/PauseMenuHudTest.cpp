@@ -48,6 +48,7 @@ protected:
     static constexpr int64_t Finger = 5;
 
     PauseMenuHudTest() {
+        cv::KeyboardState::Clear();  // a key an earlier test pressed must not count as pressed here
         cv::DataFolder::SetRoot(CV_TEST_DATA_DIR);
         cv::Audio::Install(std::make_unique<cv::NullBackend>());
         store.SetString(Localization::LocalizationManager::LanguageKey, "en_US");
