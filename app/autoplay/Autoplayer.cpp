@@ -1,12 +1,12 @@
 #include "Autoplayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
+#include "Boost.h"
 #include "Improvements.h"
 #include "TurretAim.h"
-#include "Boost.h"
 #include "core/Engine.h"
 
 namespace app::autoplay {
