@@ -10,8 +10,7 @@ namespace cv {
 
 namespace {
 
-/// Rasterising steps of 32 pixels: a scale animation reuses a few textures instead of making one per frame.
-int Step(float pixels) { return std::max(32, static_cast<int>(std::ceil(pixels / 32.0f)) * 32); }
+int Pixels(float size) { return static_cast<int>(std::lround(size)); }
 
 void Corners(const RectF& r, Vec2 out[4]) {
     out[0] = {r.x, r.y};
@@ -25,18 +24,20 @@ void Corners(const RectF& r, Vec2 out[4]) {
 void Image::SetPicture(std::string dataPath) {
     if (dataPath == picture_) return;
     picture_ = std::move(dataPath);
-    cached_ = {};
     natural_ = {};
 }
 
-Texture* Image::Fetch(Renderer& renderer, int pixelWidth, int pixelHeight) {
-    if (cached_.renderer != &renderer || cached_.width != pixelWidth || cached_.height != pixelHeight)
-        cached_ = {&renderer, pixelWidth, pixelHeight, renderer.Picture(picture_, pixelWidth, pixelHeight)};
-    return cached_.texture.get();
+const Texture* Image::Fetch(Renderer& renderer, int pixelWidth, int pixelHeight) {
+    if (sizedFor_ != &renderer) {
+        sized_ = {};
+        sizedFor_ = &renderer;
+    }
+    sized_.SetPath(picture_);
+    return sized_.Get(renderer, pixelWidth, pixelHeight);
 }
 
 Vec2 Image::NaturalSize(Renderer& renderer) {
-    if (natural_.renderer != &renderer) natural_ = {&renderer, 0, 0, renderer.Picture(picture_)};
+    if (natural_.renderer != &renderer) natural_ = {&renderer, renderer.Picture(picture_)};
     const Texture* t = natural_.texture.get();
     return t ? Vec2{static_cast<float>(t->Width()), static_cast<float>(t->Height())} : Vec2{};
 }
@@ -57,9 +58,9 @@ void Image::Render(Renderer& renderer, const GraphicDraw& draw) {
         return;
     }
     const RectF rect = keepProportions_ && !picture_.empty() ? Fitted(renderer, draw.rect) : draw.rect;
-    Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     if (!picture_.empty()) {
-        texture = Fetch(renderer, Step(rect.w / draw.scale.x), Step(rect.h / draw.scale.y));
+        texture = Fetch(renderer, Pixels(rect.w), Pixels(rect.h));
         if (!texture) return;
     }
     if (type_ != Type::Filled) {
@@ -72,7 +73,7 @@ void Image::Render(Renderer& renderer, const GraphicDraw& draw) {
     }
 }
 
-void Image::DrawStretched(Renderer& renderer, Texture* texture, const RectF& rect, RectF uv, Color color) {
+void Image::DrawStretched(Renderer& renderer, const Texture* texture, const RectF& rect, RectF uv, Color color) {
     if (!texture) {
         renderer.FillRect(rect, color);
         return;
@@ -82,7 +83,7 @@ void Image::DrawStretched(Renderer& renderer, Texture* texture, const RectF& rec
     renderer.DrawQuad(*texture, corners, uv, color);
 }
 
-void Image::DrawRadial(Renderer& renderer, Texture* texture, const RectF& rect, Color color) {
+void Image::DrawRadial(Renderer& renderer, const Texture* texture, const RectF& rect, Color color) {
     const std::vector<Vec2> points = FillGeometry::Radial360(rect, fillAmount_);
     if (points.empty()) return;
     std::vector<Vertex> vertices;
@@ -94,8 +95,7 @@ void Image::DrawRadial(Renderer& renderer, Texture* texture, const RectF& rect, 
 void Image::DrawSliced(Renderer& renderer, const GraphicDraw& draw, Color color) {
     const Vec2 natural = NaturalSize(renderer);
     if (natural.x <= 0.0f || natural.y <= 0.0f) return;
-    Texture* texture = Fetch(renderer, static_cast<int>(std::lround(natural.x * draw.pixelScale)),
-                             static_cast<int>(std::lround(natural.y * draw.pixelScale)));
+    const Texture* texture = Fetch(renderer, Pixels(natural.x * draw.pixelScale), Pixels(natural.y * draw.pixelScale));
     if (!texture) return;
     const RectF& r = draw.rect;
     const float kx = draw.pixelScale * draw.scale.x;

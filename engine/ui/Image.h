@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "render/SizedPicture.h"
 #include "ui/Graphic.h"
 
 namespace cv {
@@ -41,13 +42,14 @@ public:
     void Render(Renderer& renderer, const GraphicDraw& draw) override;
 
 private:
-    /// The picture rasterised at about this many pixels; kept while the size stays in its step.
-    Texture* Fetch(Renderer& renderer, int pixelWidth, int pixelHeight);
+    /// The picture for this many pixels on screen: exact once the size holds (copied unscaled),
+    /// the nearest it has while the size changes.
+    const Texture* Fetch(Renderer& renderer, int pixelWidth, int pixelHeight);
     Vec2 NaturalSize(Renderer& renderer);
     RectF Fitted(Renderer& renderer, const RectF& rect);
-    void DrawStretched(Renderer& renderer, Texture* texture, const RectF& rect, RectF uv, Color color);
+    void DrawStretched(Renderer& renderer, const Texture* texture, const RectF& rect, RectF uv, Color color);
     void DrawSliced(Renderer& renderer, const GraphicDraw& draw, Color color);
-    void DrawRadial(Renderer& renderer, Texture* texture, const RectF& rect, Color color);
+    void DrawRadial(Renderer& renderer, const Texture* texture, const RectF& rect, Color color);
 
     std::string picture_;
     Type type_ = Type::Simple;
@@ -56,14 +58,13 @@ private:
     Border border_;
     bool keepProportions_ = false;
 
-    struct Cached {
+    struct Natural {
         const Renderer* renderer = nullptr;
-        int width = -1;
-        int height = -1;
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;  // at the picture's own size
     };
-    Cached cached_;
-    Cached natural_;
+    Natural natural_;
+    SizedPicture sized_;
+    const Renderer* sizedFor_ = nullptr;
 };
 
 }  // namespace cv

@@ -50,6 +50,14 @@ TEST_F(ImageTest, HorizontalFillCropsThePicture) {
     EXPECT_FLOAT_EQ(renderer.quads[0].Bounds().w, 60.0f);
 }
 
+TEST_F(ImageTest, APictureIsRasterisedAtItsSizeOnScreen) {
+    image.SetType(Image::Type::Simple);
+    image.SetPicture("sprites/ui/bar_hp_fill.svg");
+    Draw();
+    ASSERT_EQ(renderer.quads.size(), 1u);
+    EXPECT_EQ(renderer.quads[0].texture->Width(), 200) << "so it is copied unscaled";
+}
+
 TEST_F(ImageTest, RadialFillCoversItsShareClockwiseFromTheTop) {
     image.SetFillMethod(Image::FillMethod::Radial360);
     for (float amount : {0.0f, 0.125f, 0.25f, 0.5f, 0.625f, 1.0f}) {  // rays through corners and edge middles
