@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,15 @@ RunCost Run(std::vector<std::string> arguments) {
 
 const std::vector<std::string> BenchPrefs{"--prefs", "/tmp/cindervault-bench-launch"};
 
+/// What the kept pictures of the launches take on disk.
+double PicturesMb() {
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BenchPrefs[1]) / "pictures", ec))
+        bytes += entry.file_size(ec);
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 std::vector<std::string> With(std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), BenchPrefs.begin(), BenchPrefs.end());
     return arguments;
@@ -94,6 +104,7 @@ void BM_LaunchToTheFirstFrame(benchmark::State& state) {
     state.counters["menu_ms"] = Median(menu);
     state.counters["game_ms"] = Median(game);
     state.counters["usage_ms"] = Median(usage);
+    state.counters["pictures_mb"] = PicturesMb();
 }
 BENCHMARK(BM_LaunchToTheFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
