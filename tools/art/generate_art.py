@@ -79,6 +79,19 @@ def shots():
         out.append((f"planet{i}_surface.png", f"{name} at the surface: its sky, ranges and topsoil fading into its earth"))
         out.append((f"planet{i}_row30.png", f"{name} at row 30: {mood}"))
     out.append(("tunnel_cargo.png", "Getkra, a side tunnel at row 20 with gold and raspberyl towed on spring lines"))
+    out += [
+        ("shelter_outside.png", "the miner standing on the drawn dome's right shoulder, in the wide shelter view (seed 1, Eokcon)"),
+        ("shelter_inside.png", "the miner flown up into the room, its head against the drawn ceiling under the back wall's "
+                               "lamps; the converter and the console stand on the floor"),
+        ("dive.png", "the miner drilling straight down at y -18, with about four units of mine in view below the drill"),
+        ("game_high_before.png", "a Game frame at High quality drawn the old way (scaled copies of bucketed pictures)"),
+        ("game_high_after.png", "the same frame drawn by today's renderer: pictures at their size on screen, copied unscaled"),
+        ("game_low_before.png", "a Game frame at Low quality drawn the old way"),
+        ("game_low_after.png", "the same frame at Low drawn by today's renderer"),
+        ("run_summary.png", "the game-over panel after a built-in player's long run (seed 2): the ten rows of the run summary"),
+        ("tips_archive.png", "the tips archive opened from the pause panel, listing the two tips met so far"),
+        ("settings.png", "the settings panel with the gamepad rumble switch, the screen-shake row and the 30/60/120 frame rate"),
+    ]
     return out
 
 
