@@ -36,11 +36,11 @@ uint64_t HashBytes(std::string_view bytes) {
 }
 
 /// Two pixels a step: the pixels of a large background hash in a few milliseconds.
-uint64_t HashPixels(const std::vector<uint32_t>& argb) {
+uint64_t HashPixels(const uint32_t* argb, std::size_t count) {
     uint64_t h = FnvOffset;
     std::size_t i = 0;
-    for (; i + 1 < argb.size(); i += 2) h = (h ^ (uint64_t{argb[i]} << 32 | argb[i + 1])) * FnvPrime;
-    if (i < argb.size()) h = (h ^ argb[i]) * FnvPrime;
+    for (; i + 1 < count; i += 2) h = (h ^ (uint64_t{argb[i]} << 32 | argb[i + 1])) * FnvPrime;
+    if (i < count) h = (h ^ argb[i]) * FnvPrime;
     return h;
 }
 
@@ -74,25 +74,25 @@ std::vector<uint32_t> Encode(const std::vector<uint32_t>& argb) {
     return words;
 }
 
-/// False when the words do not make exactly `out.size()` pixels.
-bool Decode(const std::vector<uint32_t>& words, std::vector<uint32_t>& out) {
+/// False when the words do not make exactly `size` pixels.
+bool Decode(const std::vector<uint32_t>& words, uint32_t* out, std::size_t size) {
     std::size_t at = 0;
     for (std::size_t w = 0; w < words.size();) {
         const std::size_t count = words[w] & ~Literal;
         const bool literal = (words[w] & Literal) != 0;
-        if (count == 0 || count > out.size() - at) return false;
+        if (count == 0 || count > size - at) return false;
         if (literal) {
             if (count > words.size() - w - 1) return false;
-            std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(w + 1), count, out.begin() + static_cast<std::ptrdiff_t>(at));
+            std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(w + 1), count, out + at);
             w += 1 + count;
         } else {
             if (w + 1 >= words.size()) return false;
-            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(at), count, words[w + 1]);
+            std::fill_n(out + at, count, words[w + 1]);
             w += 2;
         }
         at += count;
     }
-    return at == out.size();
+    return at == size;
 }
 
 /// Marks a file as just used: the least recently used go first when the folder is over its size.
@@ -112,25 +112,36 @@ std::filesystem::path PictureDiskCache::FileFor(std::string_view dataPath, int a
 
 std::optional<PictureDiskCache::Raster> PictureDiskCache::Load(std::string_view dataPath, int askedWidth,
                                                                int askedHeight, std::string_view source) const {
-    if (folder_.empty()) return std::nullopt;
+    Raster raster;
+    const auto into = [&raster](int width, int height) {
+        raster = {width, height, std::vector<uint32_t>(std::size_t(width) * std::size_t(height))};
+        return raster.argb.data();
+    };
+    if (!LoadInto(dataPath, askedWidth, askedHeight, source, into)) return std::nullopt;
+    return raster;
+}
+
+bool PictureDiskCache::LoadInto(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source,
+                                const std::function<uint32_t*(int width, int height)>& into) const {
+    if (folder_.empty()) return false;
     const std::filesystem::path file = FileFor(dataPath, askedWidth, askedHeight);
     std::ifstream in(file, std::ios::binary);
     Header header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
     if (header.magic != Magic || header.version != Version || header.source != HashBytes(source) ||
         header.width == 0 || header.height == 0 || header.width > LargestSide || header.height > LargestSide)
-        return std::nullopt;
+        return false;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size < sizeof header || (size - sizeof header) % sizeof(uint32_t) != 0) return std::nullopt;
+    if (ec || size < sizeof header || (size - sizeof header) % sizeof(uint32_t) != 0) return false;
     std::vector<uint32_t> words((size - sizeof header) / sizeof(uint32_t));
     if (!in.read(reinterpret_cast<char*>(words.data()), static_cast<std::streamsize>(words.size() * sizeof(uint32_t))))
-        return std::nullopt;
-    Raster raster{static_cast<int>(header.width), static_cast<int>(header.height), {}};
-    raster.argb.resize(std::size_t{header.width} * header.height);
-    if (!Decode(words, raster.argb) || HashPixels(raster.argb) != header.pixels) return std::nullopt;
+        return false;
+    uint32_t* pixels = into(static_cast<int>(header.width), static_cast<int>(header.height));
+    const std::size_t count = std::size_t{header.width} * header.height;
+    if (!pixels || !Decode(words, pixels, count) || HashPixels(pixels, count) != header.pixels) return false;
     Touch(file);
-    return raster;
+    return true;
 }
 
 bool PictureDiskCache::Store(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source,
@@ -144,7 +155,7 @@ bool PictureDiskCache::Store(std::string_view dataPath, int askedWidth, int aske
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const Header header{Magic, Version, static_cast<uint32_t>(raster.width), static_cast<uint32_t>(raster.height),
-                        HashBytes(source), HashPixels(raster.argb)};
+                        HashBytes(source), HashPixels(raster.argb.data(), raster.argb.size())};
     bool ok = !ec;
     if (ok) {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ public:
 
     /// The raster stored for this picture, asked size and source text, or nullopt.
     std::optional<Raster> Load(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source) const;
+    /// The same, decoded straight into the rows (0xAARRGGBB, `width` pixels each) that `into` gives
+    /// for the stored size, or nullptr to give up. False when nothing valid was found; what was
+    /// written into the rows is then to be thrown away.
+    bool LoadInto(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source,
+                  const std::function<uint32_t*(int width, int height)>& into) const;
     /// Keeps a raster of at least MinimumPixels; false when nothing was written.
     bool Store(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source, const Raster& raster);
 

@@ -61,6 +61,34 @@ bool CropAxis(int& source, int& sourceLength, int& dest, int& destLength, int si
     return destLength > 0 && sourceLength > 0;
 }
 
+/// Where a picture is clear, solid, and the clear columns of each band of rows.
+PictureRows RowsOf(const uint32_t* argb, int width, int height) {
+    const auto rowIs = [&](int y, uint32_t alpha) {
+        const uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * width;
+        return std::all_of(row, row + width, [alpha](uint32_t p) { return (p >> 24) == alpha; });
+    };
+    PictureRows rows{0, height, {}};
+    while (rows.clear < height && rowIs(rows.clear, 0u)) ++rows.clear;
+    while (rows.opaqueFrom > rows.clear && rowIs(rows.opaqueFrom - 1, 0xffu)) --rows.opaqueFrom;
+    constexpr int WorthBands = 128 * 128;  // smaller pictures cost more in copies than they save
+    if (width * height >= WorthBands) {
+        for (int top = 0; top < height; top += PictureRows::BandRows) {
+            PictureRows::Span span{width, 0};
+            for (int y = top; y < std::min(height, top + PictureRows::BandRows); ++y) {
+                const uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * width;
+                int first = 0;
+                while (first < span.first && (row[first] >> 24) == 0u) ++first;
+                int end = width;
+                while (end > span.end && (row[end - 1] >> 24) == 0u) --end;
+                span.first = std::min(span.first, first);
+                span.end = std::max(span.end, end);
+            }
+            rows.bands.push_back(span);
+        }
+    }
+    return rows;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -121,8 +149,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, i
     const int side = std::max(width, height);
     const bool keepOnDisk = vector && (side == 0 || side * side >= PictureDiskCache::MinimumPixels);
     if (keepOnDisk)
-        if (std::optional<PictureDiskCache::Raster> kept = DiskCache().Load(dataPath, width, height, source))
-            return TextureFromArgb(*kept);
+        if (std::shared_ptr<Texture> kept = TextureFromDisk(dataPath, width, height, source)) return kept;
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
     SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
@@ -141,30 +168,34 @@ std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Ra
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, raster.argb.data(), raster.width * 4);
-    const auto rowIs = [&](int y, uint32_t alpha) {
-        const auto row = raster.argb.begin() + static_cast<std::ptrdiff_t>(y) * raster.width;
-        return std::all_of(row, row + raster.width, [alpha](uint32_t p) { return (p >> 24) == alpha; });
+    return Wrap(texture, RowsOf(raster.argb.data(), raster.width, raster.height));
+}
+
+std::shared_ptr<Texture> SdlRenderer::TextureFromDisk(const std::string& dataPath, int width, int height,
+                                                      std::string_view source) {
+    // Decoded straight into the texture's own rows: a large background is not held twice.
+    SDL_Texture* texture = nullptr;
+    uint32_t* rows = nullptr;
+    int w = 0;
+    int h = 0;
+    const auto into = [&](int width, int height) -> uint32_t* {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+        rows = static_cast<uint32_t*>(pixels);
+        w = width;
+        h = height;
+        return pitch == width * 4 ? rows : nullptr;
     };
-    PictureRows rows{0, raster.height, {}};
-    while (rows.clear < raster.height && rowIs(rows.clear, 0u)) ++rows.clear;
-    while (rows.opaqueFrom > rows.clear && rowIs(rows.opaqueFrom - 1, 0xffu)) --rows.opaqueFrom;
-    constexpr int WorthBands = 128 * 128;  // smaller pictures cost more in copies than they save
-    if (raster.width * raster.height >= WorthBands) {
-        for (int top = 0; top < raster.height; top += PictureRows::BandRows) {
-            PictureRows::Span span{raster.width, 0};
-            for (int y = top; y < std::min(raster.height, top + PictureRows::BandRows); ++y) {
-                const uint32_t* row = raster.argb.data() + static_cast<std::ptrdiff_t>(y) * raster.width;
-                int first = 0;
-                while (first < span.first && (row[first] >> 24) == 0u) ++first;
-                int end = raster.width;
-                while (end > span.end && (row[end - 1] >> 24) == 0u) --end;
-                span.first = std::min(span.first, first);
-                span.end = std::max(span.end, end);
-            }
-            rows.bands.push_back(span);
-        }
+    const bool kept = DiskCache().LoadInto(dataPath, width, height, source, into);
+    PictureRows pictureRows = kept ? RowsOf(rows, w, h) : PictureRows{};
+    if (rows) SDL_UnlockTexture(texture);
+    if (!kept) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    return Wrap(texture, std::move(rows));
+    return Wrap(texture, std::move(pictureRows));
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromPixels(int width, int height, const void* rgba, int pitch) {

@@ -60,6 +60,8 @@ private:
     std::shared_ptr<Texture> LoadPicture(const std::string& dataPath, int width, int height);
     /// A static texture of 0xAARRGGBB pixels that knows its clear and its opaque rows.
     std::shared_ptr<Texture> TextureFromArgb(const PictureDiskCache::Raster& raster);
+    /// The picture kept on disk for this size and source, or nullptr.
+    std::shared_ptr<Texture> TextureFromDisk(const std::string& dataPath, int width, int height, std::string_view source);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, PictureRows rows = {});
     /// SDL_RenderCopy of source rows [from, to) to the rows they cover in `dest`, in a blend mode;
     /// with `rows`, only the columns of each band that hold anything.

@@ -81,7 +81,7 @@ TEST_F(PictureDiskCacheTest, AChangedOrDamagedFileIsRefusedAndRasterisedAgain) {
         {"a pixel flipped", false,
          [](const std::filesystem::path& f) {
              std::string bytes = test::ReadBytes(f);
-             bytes[bytes.size() - 5] ^= 0x40;
+             bytes[bytes.size() - 1] ^= 0x40;  // the last word is a pixel
              test::WriteBytes(f, bytes);
          }},
         {"a longer file", false, [](const std::filesystem::path& f) { test::WriteBytes(f, test::ReadBytes(f) + "x"); }},
