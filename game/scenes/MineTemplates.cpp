@@ -131,7 +131,7 @@ cv::SceneObject& BuildDebris(cv::Engine& engine, const DebrisKind& kind) {
     AddSprite(o, BlockPicture(kind.picture), {kind.size, kind.size}, DebrisOrder);
     cv::RigidBody2D& body = o.AddComponent<cv::RigidBody2D>();
     body.SetMass(DebrisMass);
-    AddBox(o, {kind.size, kind.size}, false);
+    AddBox(o, {kind.size, kind.size}, false).SetCategory(DebrisCategory);
     if (kind.thrown) o.AddComponent<AddForce>().pieceBody = body;
     return o;
 }

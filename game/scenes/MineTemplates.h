@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace cv {
 class Engine;
@@ -18,6 +19,9 @@ namespace mine {
 inline constexpr const char* BorderTemplate = "Block.Border";
 /// Template name of the chip thrown on a hit.
 inline constexpr const char* SmallDebrisTemplate = "Debris.Small";
+/// Collision category of debris pieces. The miner's box does not meet it: a piece lying on the floor
+/// or on the miner's head would otherwise wedge it against a block's corner.
+inline constexpr uint16_t DebrisCategory = 0x0020;
 
 /// Registers every block, debris and map template.
 void RegisterTemplates(cv::Engine& engine);
