@@ -12,7 +12,9 @@
 #include "Camera/CameraShake.h"
 #include "Camera/ShelterView.h"
 #include "ControlPanel.h"
+#include "CornerAssist.h"
 #include "DataBase/DB.h"
+#include "MineTemplates.h"
 #include "PlanetLook.h"
 #include "PlanetParallax.h"
 #include "Player.h"
@@ -234,11 +236,13 @@ MinerParts BuildMiner(cv::Engine& engine, cv::Joystick& joystick) {
     collider.SetSize(miner::BodySize);
     collider.SetFriction(miner::Friction);
     collider.SetCornerCut(miner::CornerCut);
+    collider.SetCollidesWith(collider.CollidesWith() & ~mine::DebrisCategory);
     auto& sprite = root.AddComponent<cv::SpriteRenderer>("sprites/miner/miner_idle.svg");
     sprite.SetSortingOrder(20);
     auto& animator = root.AddComponent<cv::Animator>(MinerAnimations());
     auto& player = root.AddComponent<Player>();
     auto& movement = root.AddComponent<PlayerMovement>();
+    auto& cornerAssist = root.AddComponent<CornerAssist>();  // after the movement: it amends each step's move
     root.AddComponent<VeskCacheInstallMachine>();
 
     SceneObject& light = Child(engine, "MinerLight", root, {0.1f, 0.2f});
@@ -283,6 +287,9 @@ MinerParts BuildMiner(cv::Engine& engine, cv::Joystick& joystick) {
     movement.jetpackLightRight = &lightRight;
     movement.jetpackFire = fires;
     movement.joystick = &joystick;
+    cornerAssist.movement = &movement;
+    cornerAssist.rb = &body;
+    cornerAssist.body = &collider;
 
     player.drillLight = &drillLight;
     player.drillPS = &sparks;

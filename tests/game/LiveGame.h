@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Player.h"
 #include "QuickTip.h"
 #include "core/Math.h"
@@ -13,7 +15,10 @@ namespace cv::test {
 /// arrow keys as a player's keyboard does.
 class LiveGame : public GameTest {
 protected:
-    LiveGame() {
+    LiveGame() : LiveGame(1234) {}
+    /// The game drawn from that seed of the random source.
+    explicit LiveGame(uint32_t seed) {
+        Random::Seed(seed);
         store.SetInt(QuickTip::ShownKey, 1);
         scenes::RegisterAll(engine);
         scenes::EnsureStore(engine);
