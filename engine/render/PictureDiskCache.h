@@ -17,8 +17,8 @@ namespace cv {
 /// size by removing the files loaded or stored least recently.
 class PictureDiskCache {
 public:
-    /// Smaller pictures rasterise faster than they load and are not kept.
-    static constexpr int MinimumPixels = 256 * 256;
+    /// Kept in runs, all but the smallest pictures load faster than they rasterise.
+    static constexpr int MinimumPixels = 48 * 48;
 
     struct Raster {
         int width = 0;
