@@ -131,7 +131,11 @@ cv::SceneObject& BuildDebris(cv::Engine& engine, const DebrisKind& kind) {
     AddSprite(o, BlockPicture(kind.picture), {kind.size, kind.size}, DebrisOrder);
     cv::RigidBody2D& body = o.AddComponent<cv::RigidBody2D>();
     body.SetMass(DebrisMass);
-    AddBox(o, {kind.size, kind.size}, false).SetCategory(DebrisCategory);
+    // Pieces do not meet one another: a heap solving contacts among its own pieces was most of a dug
+    // mine's physics step, and lying side by side on the rock they read the same.
+    cv::BoxCollider2D& box = AddBox(o, {kind.size, kind.size}, false);
+    box.SetCategory(DebrisCategory);
+    box.SetCollidesWith(box.CollidesWith() & ~DebrisCategory);
     if (kind.thrown) o.AddComponent<AddForce>().pieceBody = body;
     return o;
 }
