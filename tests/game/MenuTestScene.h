@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +25,10 @@ protected:
     static constexpr Vec2 Screen{1280.0f, 720.0f};
 
     MenuTestScene() : previousRoot_(DataFolder::Root()) {
+        // The desktop ad answers on its own thread after a real-time delay; a test that steps frames
+        // must not meet it, whatever delay the shell around the test asks for.
+        if (const char* delay = std::getenv(AdDelay)) previousAdDelay_ = delay;
+        setenv(AdDelay, "60000", 1);
         DataFolder::SetRoot(CV_TEST_DATA_DIR);
         store.SetString("Language", "en_US");
         scenes::RegisterAll(engine);
@@ -32,6 +38,8 @@ protected:
     ~MenuTestScene() override {
         Time::SetTimeScale(1.0f);
         DataFolder::SetRoot(previousRoot_);
+        if (previousAdDelay_) setenv(AdDelay, previousAdDelay_->c_str(), 1);
+        else unsetenv(AdDelay);
     }
 
     /// Opens the menu and runs its first frames.
@@ -61,6 +69,8 @@ protected:
 
 private:
     std::filesystem::path previousRoot_;
+    std::optional<std::string> previousAdDelay_;
+    static constexpr const char* AdDelay = "CINDERVAULT_AD_DELAY_MS";
 };
 
 }  // namespace cv::test
