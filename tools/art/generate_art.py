@@ -83,7 +83,7 @@ def shots():
         ("shelter_outside.png", "the miner standing on the drawn dome's right shoulder, in the wide shelter view (seed 1, Eokcon)"),
         ("shelter_inside.png", "the miner flown up into the room, its head against the drawn ceiling under the back wall's "
                                "lamps; the converter and the console stand on the floor"),
-        ("dive.png", "the miner drilling straight down at y -18, with about four units of mine in view below the drill"),
+        ("dive.png", "Eokcon, the miner drilling straight down at y -18, with about four units of mine in view below the drill"),
         ("game_high_before.png", "a Game frame at High quality drawn the old way (scaled copies of bucketed pictures)"),
         ("game_high_after.png", "the same frame drawn by today's renderer: pictures at their size on screen, copied unscaled"),
         ("game_low_before.png", "a Game frame at Low quality drawn the old way"),
