@@ -1,10 +1,11 @@
 #include "TipWatch.h"
 
+#include <algorithm>
+
 #include "EnemySystem/Wave.h"
 #include "Improvements.h"
 #include "RunStats.h"
 #include "Shelter.h"
-#include "TipBook.h"
 
 namespace {
 bool AnyImprovementBought() {
@@ -16,14 +17,22 @@ bool AnyImprovementBought() {
 }
 }  // namespace
 
-void TipWatch::Start() { TipBook::Meet("TipMove"); }
+void TipWatch::Start() { Note("TipMove"); }
 
 void TipWatch::Update() {
-    if (RunStats::BlocksDestroyed() > 0) TipBook::Meet("TipDrill");
-    if (RunStats::ResourcesConverted() > 0) TipBook::Meet("TipTow");
-    if (AnyImprovementBought()) TipBook::Meet("TipShop");
+    if (RunStats::BlocksDestroyed() > 0) Note("TipDrill");
+    if (RunStats::ResourcesConverted() > 0) Note("TipTow");
+    if (AnyImprovementBought()) Note("TipShop");
     if (const EnemySystem::Wave* wave = EnemySystem::Wave::Instance.Get(); wave && wave->EnemiesCount() > 0)
-        TipBook::Meet("TipDefend");
+        Note("TipDefend");
     if (const Shelter* shelter = Shelter::Instance.Get(); shelter && shelter->Hp() < shelter->defaultHp)
-        TipBook::Meet("TipRepair");
+        Note("TipRepair");
+}
+
+void TipWatch::Note(std::string_view tip) {
+    const auto index = static_cast<std::size_t>(std::find(TipBook::Tips.begin(), TipBook::Tips.end(), tip) -
+                                                TipBook::Tips.begin());
+    if (_noted.at(index)) return;
+    TipBook::Meet(tip);
+    _noted[index] = true;
 }
