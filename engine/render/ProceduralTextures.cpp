@@ -46,24 +46,33 @@ std::shared_ptr<Texture> ProceduralTextures::Vignette(Renderer& renderer, int si
 
 std::shared_ptr<Texture> ProceduralTextures::TintedVignette(Renderer& renderer, int width, int height, Color tint,
                                                             float vignette) {
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const std::vector<uint32_t> argb = TintedVignettePixels(width, height, tint, vignette);
+    std::vector<uint8_t> rgba(argb.size() * 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const uint32_t p = argb[i];
+        const uint8_t bytes[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+        std::memcpy(&rgba[i * 4], bytes, 4);
+    }
+    return renderer.TextureFromPixels(width, height, rgba.data(), width * 4);
+}
+
+std::vector<uint32_t> ProceduralTextures::TintedVignettePixels(int width, int height, Color tint, float vignette) {
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const float halfW = width * 0.5f;
     const float halfH = height * 0.5f;
+    const auto byte = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
     // Symmetric about both centre lines: a quarter is worked out and mirrored into the others.
     for (int y = 0; y < (height + 1) / 2; ++y) {
         const float dy = (y + 0.5f - halfH) / halfH;
         for (int x = 0; x < (width + 1) / 2; ++x) {
             const float dx = (x + 0.5f - halfW) / halfW;
             const float keep = 1.0f - vignette * VignetteAt(std::sqrt(dx * dx + dy * dy));
-            const uint8_t rgba[4] = {static_cast<uint8_t>(Clamp01(tint.r * keep) * 255.0f + 0.5f),
-                                     static_cast<uint8_t>(Clamp01(tint.g * keep) * 255.0f + 0.5f),
-                                     static_cast<uint8_t>(Clamp01(tint.b * keep) * 255.0f + 0.5f), 255};
+            const uint32_t argb = 0xff000000u | byte(tint.r * keep) << 16 | byte(tint.g * keep) << 8 | byte(tint.b * keep);
             for (const int py : {y, height - 1 - y})
-                for (const int px : {x, width - 1 - x})
-                    std::memcpy(&pixels[(static_cast<std::size_t>(py) * width + px) * 4], rgba, 4);
+                for (const int px : {x, width - 1 - x}) pixels[static_cast<std::size_t>(py) * width + px] = argb;
         }
     }
-    return renderer.TextureFromPixels(width, height, pixels.data(), width * 4);
+    return pixels;
 }
 
 }  // namespace cv

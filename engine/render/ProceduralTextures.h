@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Renderer.h"
 
@@ -15,6 +17,8 @@ public:
     /// Opaque, the size of the screen, to multiply the picture with: the tint in the middle, darkened
     /// towards the edges as the Vignette texture stretched over the screen at `vignette` opacity would.
     static std::shared_ptr<Texture> TintedVignette(Renderer& renderer, int width, int height, Color tint, float vignette);
+    /// The TintedVignette's pixels, 0xAARRGGBB in rows of `width`.
+    static std::vector<uint32_t> TintedVignettePixels(int width, int height, Color tint, float vignette);
 };
 
 }  // namespace cv

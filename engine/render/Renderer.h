@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/Math.h"
 
@@ -71,6 +72,11 @@ public:
     virtual std::shared_ptr<Texture> CreateRenderTarget(int /*width*/, int /*height*/) { return nullptr; }
     /// Sends drawing to a texture made by CreateRenderTarget, or back to the screen with nullptr.
     virtual void SetRenderTarget(Texture* /*target*/) {}
+    /// Adds `lift` to every pixel of the screen, then multiplies each by the matching pixel of
+    /// `factor` (0xAARRGGBB, alpha 255, rows of the screen's width): one pass where an added fill and a
+    /// multiplied copy would make two. False, drawing nothing, when the screen's pixels are out of
+    /// reach (a graphics card's) or another size; the caller then draws the two passes.
+    virtual bool LiftAndMultiply(Color /*lift*/, const std::vector<uint32_t>& /*factor*/) { return false; }
 
     virtual void Present() = 0;
     /// Writes the frame drawn so far as a PNG file.

@@ -96,8 +96,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output)
     : renderer_(renderer),
+      output_(output),
       pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }),
       exactPictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }) {}
 
@@ -212,6 +213,44 @@ std::shared_ptr<Texture> SdlRenderer::CreateRenderTarget(int width, int height) 
 
 void SdlRenderer::SetRenderTarget(Texture* target) {
     SDL_SetRenderTarget(renderer_, target ? HandleOf(*target) : nullptr);
+}
+
+SDL_Surface* SdlRenderer::ScreenPixels() const {
+    if (output_) return output_;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool SdlRenderer::LiftAndMultiply(Color lift, const std::vector<uint32_t>& factor) {
+    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_Surface* screen = ScreenPixels();
+    const bool argb = screen && (screen->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                 screen->format->format == SDL_PIXELFORMAT_RGB888);
+    if (!argb || factor.size() != static_cast<std::size_t>(screen->w) * static_cast<std::size_t>(screen->h)) return false;
+    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    // Byte by byte, as both share one layout (the factor's alpha is whole and nothing is added to
+    // the screen's): SDL's rounding, a sum held at 255, then (sum * factor) / 255.
+    const SDL_Color c = ToSdl(lift);
+    const uint32_t added = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    liftRow_.assign(static_cast<std::size_t>(screen->w), added);
+    const auto* add = reinterpret_cast<const uint8_t*>(liftRow_.data());
+    const std::size_t bytes = static_cast<std::size_t>(screen->w) * 4;
+    for (int y = 0; y < screen->h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch;
+        const auto* by = reinterpret_cast<const uint8_t*>(factor.data() + static_cast<std::size_t>(y) * screen->w);
+        for (std::size_t i = 0; i < bytes; ++i) {
+            // In 16 bits, which fit the product, so eight bytes go in one step.
+            const auto sum = static_cast<uint16_t>(std::min(row[i] + add[i], 255));
+            const auto product = static_cast<uint16_t>(sum * by[i]);
+            row[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1u + (product >> 8)) >> 8);  // product / 255
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    stats_.copiedPixels += static_cast<double>(screen->w) * screen->h;
+    return true;
 }
 
 void SdlRenderer::Clear(Color color) {

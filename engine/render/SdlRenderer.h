@@ -10,6 +10,7 @@
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace cv {
@@ -26,7 +27,8 @@ struct DrawStats {
 /// draws to must outlive it. The same code draws to a window and, headless, to a software surface.
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    /// `output`: the surface a software renderer made with SDL_CreateSoftwareRenderer draws to.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -47,6 +49,8 @@ public:
 
     std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
     void SetRenderTarget(Texture* target) override;
+    /// In software, on the screen's own pixels; not while drawing into a texture or clipped.
+    bool LiftAndMultiply(Color lift, const std::vector<uint32_t>& factor) override;
 
     void Present() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
@@ -70,7 +74,11 @@ private:
     PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 
+    /// The screen's pixels when drawing in software (a window's surface or the headless one).
+    SDL_Surface* ScreenPixels() const;
+
     SDL_Renderer* renderer_;
+    SDL_Surface* output_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures free themselves only while set
     PictureCache pictures_;
     PictureCache exactPictures_;
@@ -78,6 +86,7 @@ private:
     std::filesystem::path diskFolder_;
     DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<uint32_t> liftRow_;
 };
 
 }  // namespace cv

@@ -67,7 +67,7 @@ std::unique_ptr<Window> Window::CreateHeadless(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(nullptr, surface, std::make_unique<SdlRenderer>(renderer)));
+    return std::unique_ptr<Window>(new Window(nullptr, surface, std::make_unique<SdlRenderer>(renderer, surface)));
 }
 
 uint32_t Window::SdlWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
