@@ -89,6 +89,11 @@ PictureRows RowsOf(const uint32_t* argb, int width, int height) {
     return rows;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -99,6 +104,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output)
     : renderer_(renderer),
       output_(output),
+      software_(IsSoftware(renderer)),
       pictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }),
       exactPictures_([this](const std::string& path, int w, int h) { return LoadPicture(path, w, h); }) {}
 
@@ -165,8 +171,10 @@ std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, i
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Raster& raster) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+    // In software a streaming texture's pixels can be read in place (see AddOnScreen) at no cost.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             raster.width, raster.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, raster.argb.data(), raster.width * 4);
     return Wrap(texture, RowsOf(raster.argb.data(), raster.width, raster.height));
@@ -217,8 +225,7 @@ void SdlRenderer::SetRenderTarget(Texture* target) {
 
 SDL_Surface* SdlRenderer::ScreenPixels() const {
     if (output_) return output_;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    if (!software_) return nullptr;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
@@ -305,6 +312,7 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     ++stats_.copies;
     if (scaled) ++stats_.scaledCopies;
     const bool weighted = mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL;
+    if (mode == SDL_BLENDMODE_ADD && !scaled && flip == SDL_FLIP_NONE && AddOnScreen(handle, source, dest, c, rows)) return;
     if (weighted && !scaled && flip == SDL_FLIP_NONE) {
         // Where the picture is clear, these modes leave the screen as it is: clear rows and columns
         // are left out. Below a landscape's solid rows a covering blend is a plain copy.
@@ -330,6 +338,66 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     SDL_SetTextureBlendMode(handle, mode);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, handle, &source, &dest);
     else SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
+                              const PictureRows& rows) {
+    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_Surface* screen = ScreenPixels();
+    Uint32 format = 0;
+    int access = 0;
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_QueryTexture(handle, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const int x0 = std::max(dest.x, 0);
+    const int y0 = std::max(dest.y, 0);
+    const int x1 = std::min(dest.x + dest.w, screen->w);
+    const int y1 = std::min(dest.y + dest.h, screen->h);
+    if (x0 >= x1 || y0 >= y1) return true;  // nothing shows
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
+    if (SDL_LockTexture(handle, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
+        SDL_UnlockTexture(handle);
+        return false;
+    }
+    // As SDL's modulated additive copy rounds: the tint, then the alpha, each (a * b) / 255,
+    // added and held at 255; the screen's alpha stays. Without branches (a whole alpha and a clear
+    // one come out the same) the loop runs several pixels a step. Clear columns are left out.
+    const auto over255 = [](uint32_t v) { return (v + 1u + (v >> 8)) >> 8; };  // v / 255 up to 255 * 255
+    const uint32_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
+    for (int y = y0; y < y1; ++y) {
+        const int sourceY = source.y + y - dest.y;
+        int first = x0;
+        int end = x1;
+        if (const auto band = static_cast<std::size_t>(sourceY / PictureRows::BandRows); band < rows.bands.size()) {
+            first = std::max(first, rows.bands[band].first - source.x + dest.x);
+            end = std::min(end, rows.bands[band].end - source.x + dest.x);
+        }
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                             static_cast<std::ptrdiff_t>(sourceY) * pitch) +
+                           (source.x - dest.x);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * screen->pitch);
+        for (int x = first; x < end; ++x) {
+            const uint32_t p = from[x];
+            const uint32_t alpha = over255((p >> 24) * a);
+            const uint32_t sr = over255(over255(((p >> 16) & 0xffu) * r) * alpha);
+            const uint32_t sg = over255(over255(((p >> 8) & 0xffu) * g) * alpha);
+            const uint32_t sb = over255(over255((p & 0xffu) * b) * alpha);
+            const uint32_t d = to[x];
+            to[x] = (d & 0xff000000u) | std::min(((d >> 16) & 0xffu) + sr, 255u) << 16 |
+                    std::min(((d >> 8) & 0xffu) + sg, 255u) << 8 | std::min((d & 0xffu) + sb, 255u);
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    SDL_UnlockTexture(handle);
+    ++stats_.blendedCopies;
+    ++stats_.onScreenCopies;
+    stats_.copiedPixels += static_cast<double>(x1 - x0) * (y1 - y0);
+    return true;
 }
 
 void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,

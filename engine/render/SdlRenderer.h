@@ -7,6 +7,7 @@
 #include "Renderer.h"
 #include "SdlTexture.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -20,6 +21,7 @@ struct DrawStats {
     long copies = 0;         // upright textured quads
     long scaledCopies = 0;   // of them, the ones whose picture had to be scaled
     long blendedCopies = 0;  // of them, the ones blended with what was drawn before
+    long onScreenCopies = 0;  // of them, the ones done on the screen's own pixels (in software)
     double copiedPixels = 0.0;  // of the screen, by those copies (clear parts left out are not counted)
 };
 
@@ -71,6 +73,10 @@ private:
     /// with `rows`, only the columns of each band that hold anything.
     void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
                   const PictureRows* rows = nullptr);
+    /// An unscaled additive copy done on the screen's pixels, in software, from a streaming texture;
+    /// false (nothing drawn) where that cannot be. `rows`: the texture's clear columns.
+    bool AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
+                     const PictureRows& rows);
     PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 
@@ -79,6 +85,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* output_;
+    bool software_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures free themselves only while set
     PictureCache pictures_;
     PictureCache exactPictures_;

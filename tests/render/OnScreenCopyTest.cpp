@@ -1,0 +1,75 @@
+#include <vector>
+
+#include "render/SdlRenderer.h"
+
+#include "RenderTest.h"
+
+namespace cv {
+namespace {
+
+/// An additive copy of a picture with every alpha and colour, tinted and half clear, over bands of
+/// colour (white shows the sum held at full), hanging over the screen's top left corner: drawn on the screen,
+/// where software copies it on the screen's own pixels, and into a picture of the screen's size,
+/// where SDL copies it.
+class OnScreenCopyTest : public test::RenderTest {
+protected:
+    std::vector<test::Rgb> Drawn(Texture* target) {
+        Renderer& renderer = window->GetRenderer();
+        renderer.SetRenderTarget(target);
+        const Color bands[] = {Color::White(), Color::Hex(0x804020), Color::Hex(0x10f0a0), Color::Black()};
+        for (int i = 0; i < 4; ++i) renderer.FillRect({i * 50.0f, 0, 50, 100}, bands[i], BlendMode::Alpha);
+        const Vec2 corners[4] = {{-60, -10}, {196, -10}, {196, 54}, {-60, 54}};
+        renderer.DrawQuad(*picture, corners, {0, 0, 1, 1}, Color{0.9f, 0.5f, 1.0f, 0.7f}, BlendMode::Additive);
+        std::vector<test::Rgb> pixels = Screenshot();
+        renderer.SetRenderTarget(nullptr);
+        return pixels;
+    }
+
+    std::vector<test::Rgb> Screenshot() {
+        const std::filesystem::path file = data_.Path() / "drawn.png";
+        EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return {};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<test::Rgb> pixels;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                pixels.push_back({p[0], p[1], p[2]});
+            }
+        SDL_FreeSurface(rgba);
+        return pixels;
+    }
+
+    /// 256 x 64: red, green and blue rising along x, alpha along y; the lower half and the outer 16
+    /// columns clear.
+    std::shared_ptr<Texture> Picture() {
+        std::vector<uint8_t> rgba(256 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 256; ++x) {
+                uint8_t* p = &rgba[static_cast<std::size_t>((y * 256 + x) * 4)];
+                p[0] = static_cast<uint8_t>(x);
+                p[1] = static_cast<uint8_t>(255 - x);
+                p[2] = static_cast<uint8_t>(x * 7);
+                p[3] = y < 32 && x >= 16 && x < 240 ? static_cast<uint8_t>(y * 8 + 7) : 0;
+            }
+        return window->GetRenderer().TextureFromPixels(256, 64, rgba.data(), 256 * 4);
+    }
+
+    std::shared_ptr<Texture> picture = Picture();
+};
+
+TEST_F(OnScreenCopyTest, AdditiveCopyOnTheScreensPixelsMatchesSdls) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
+    ASSERT_TRUE(picture && target);
+    const long before = renderer.Stats().onScreenCopies;
+    const std::vector<test::Rgb> onScreen = Drawn(nullptr);
+    EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1);
+    EXPECT_EQ(onScreen, Drawn(target.get()));
+    EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << "into a picture SDL copies";
+}
+
+}  // namespace
+}  // namespace cv
