@@ -242,8 +242,8 @@ bool SdlRenderer::LiftAndMultiply(Color lift, const std::vector<uint32_t>& facto
     // the screen's): SDL's rounding, a sum held at 255, then (sum * factor) / 255.
     const SDL_Color c = ToSdl(lift);
     const uint32_t added = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
-    liftRow_.assign(static_cast<std::size_t>(screen->w), added);
-    const auto* add = reinterpret_cast<const uint8_t*>(liftRow_.data());
+    rowOf_.assign(static_cast<std::size_t>(screen->w), added);
+    const auto* add = reinterpret_cast<const uint8_t*>(rowOf_.data());
     const std::size_t bytes = static_cast<std::size_t>(screen->w) * 4;
     for (int y = 0; y < screen->h; ++y) {
         uint8_t* row = static_cast<uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch;
@@ -400,6 +400,39 @@ bool SdlRenderer::AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const
     return true;
 }
 
+bool SdlRenderer::MultiplyOnScreen(RectF rect, SDL_Color color) {
+    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_Surface* screen = ScreenPixels();
+    if (!screen || (screen->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                    screen->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    // Whole pixels as SDL takes them: origin and size each cut to an integer, at least one wide.
+    const auto x = static_cast<int>(rect.x);
+    const auto y = static_cast<int>(rect.y);
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    const int x1 = std::min(x + std::max(static_cast<int>(rect.w), 1), screen->w);
+    const int y1 = std::min(y + std::max(static_cast<int>(rect.h), 1), screen->h);
+    if (x0 >= x1 || y0 >= y1) return true;  // nothing shows
+    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    // Byte by byte in 16 bits, as SDL's modulating fill rounds: (screen * colour) / 255.
+    const uint32_t factor = 0xff000000u | static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b;
+    rowOf_.assign(static_cast<std::size_t>(x1 - x0), factor);
+    const auto* by = reinterpret_cast<const uint8_t*>(rowOf_.data());
+    const auto bytes = static_cast<std::size_t>(x1 - x0) * 4;
+    for (int row = y0; row < y1; ++row) {
+        uint8_t* p = static_cast<uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(row) * screen->pitch + x0 * 4;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            const auto product = static_cast<uint16_t>(p[i] * by[i]);
+            p[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1u + (product >> 8)) >> 8);  // product / 255
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    ++stats_.onScreenFills;
+    return true;
+}
+
 void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
                            const PictureRows* rows) {
     if (from >= to) return;
@@ -455,6 +488,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex* vertices, 
 
 void SdlRenderer::FillRect(RectF rect, Color color, BlendMode blend) {
     const SDL_Color c = ToSdl(color);
+    if (blend == BlendMode::Multiply && c.a == 255 && MultiplyOnScreen(rect, c)) return;
     // An opaque multiply is a modulate, which SDL fills several times faster.
     SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Multiply && c.a == 255 ? SDL_BLENDMODE_MOD : ToSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

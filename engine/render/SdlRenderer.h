@@ -22,6 +22,7 @@ struct DrawStats {
     long scaledCopies = 0;   // of them, the ones whose picture had to be scaled
     long blendedCopies = 0;  // of them, the ones blended with what was drawn before
     long onScreenCopies = 0;  // of them, the ones done on the screen's own pixels (in software)
+    long onScreenFills = 0;   // multiplying fills done on the screen's own pixels (in software)
     double copiedPixels = 0.0;  // of the screen, by those copies (clear parts left out are not counted)
 };
 
@@ -77,6 +78,9 @@ private:
     /// false (nothing drawn) where that cannot be. `rows`: the texture's clear columns.
     bool AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
                      const PictureRows& rows);
+    /// An opaque multiplying fill done on the screen's pixels, in software; false (nothing drawn)
+    /// where that cannot be.
+    bool MultiplyOnScreen(RectF rect, SDL_Color color);
     PictureDiskCache& DiskCache();
     void DrawQuadGeometry(const Texture& texture, const Vec2 corners[4], RectF uv, Color tint);
 
@@ -93,7 +97,7 @@ private:
     std::filesystem::path diskFolder_;
     DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<uint32_t> liftRow_;
+    std::vector<uint32_t> rowOf_;  // one colour along a row, for the loops over the screen's bytes
 };
 
 }  // namespace cv

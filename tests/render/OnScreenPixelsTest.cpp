@@ -7,19 +7,17 @@
 namespace cv {
 namespace {
 
-/// An additive copy of a picture with every alpha and colour, tinted and half clear, over bands of
-/// colour (white shows the sum held at full), hanging over the screen's top left corner: drawn on the screen,
-/// where software copies it on the screen's own pixels, and into a picture of the screen's size,
-/// where SDL copies it.
-class OnScreenCopyTest : public test::RenderTest {
+/// Over bands of colour (white shows a sum held at full), drawn on the screen, where software works
+/// on the screen's own pixels, and into a picture of the screen's size, where SDL draws.
+class OnScreenPixelsTest : public test::RenderTest {
 protected:
-    std::vector<test::Rgb> Drawn(Texture* target) {
+    template <class Draw>
+    std::vector<test::Rgb> Drawn(Texture* target, Draw draw) {
         Renderer& renderer = window->GetRenderer();
         renderer.SetRenderTarget(target);
         const Color bands[] = {Color::White(), Color::Hex(0x804020), Color::Hex(0x10f0a0), Color::Black()};
         for (int i = 0; i < 4; ++i) renderer.FillRect({i * 50.0f, 0, 50, 100}, bands[i], BlendMode::Alpha);
-        const Vec2 corners[4] = {{-60, -10}, {196, -10}, {196, 54}, {-60, 54}};
-        renderer.DrawQuad(*picture, corners, {0, 0, 1, 1}, Color{0.9f, 0.5f, 1.0f, 0.7f}, BlendMode::Additive);
+        draw(renderer);
         std::vector<test::Rgb> pixels = Screenshot();
         renderer.SetRenderTarget(nullptr);
         return pixels;
@@ -60,15 +58,35 @@ protected:
     std::shared_ptr<Texture> picture = Picture();
 };
 
-TEST_F(OnScreenCopyTest, AdditiveCopyOnTheScreensPixelsMatchesSdls) {
+// A picture with every alpha and colour, tinted, half clear, hanging over the top left corner.
+TEST_F(OnScreenPixelsTest, AdditiveCopyMatchesSdls) {
     auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
     const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
     ASSERT_TRUE(picture && target);
+    const auto add = [&](Renderer& r) {
+        const Vec2 corners[4] = {{-60, -10}, {196, -10}, {196, 54}, {-60, 54}};
+        r.DrawQuad(*picture, corners, {0, 0, 1, 1}, Color{0.9f, 0.5f, 1.0f, 0.7f}, BlendMode::Additive);
+    };
     const long before = renderer.Stats().onScreenCopies;
-    const std::vector<test::Rgb> onScreen = Drawn(nullptr);
+    const std::vector<test::Rgb> onScreen = Drawn(nullptr, add);
     EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1);
-    EXPECT_EQ(onScreen, Drawn(target.get()));
+    EXPECT_EQ(onScreen, Drawn(target.get(), add));
     EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << "into a picture SDL copies";
+}
+
+// Split pixels at the edges, hanging over the bottom.
+TEST_F(OnScreenPixelsTest, MultiplyingFillMatchesSdls) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
+    ASSERT_TRUE(target);
+    const auto multiply = [](Renderer& r) {
+        r.FillRect({10.7f, 5.2f, 150.6f, 200.0f}, Color::Hex(0x40a0e0), BlendMode::Multiply);
+    };
+    const long before = renderer.Stats().onScreenFills;
+    const std::vector<test::Rgb> onScreen = Drawn(nullptr, multiply);
+    EXPECT_EQ(renderer.Stats().onScreenFills, before + 1);
+    EXPECT_EQ(onScreen, Drawn(target.get(), multiply));
+    EXPECT_EQ(renderer.Stats().onScreenFills, before + 1) << "into a picture SDL fills";
 }
 
 }  // namespace
