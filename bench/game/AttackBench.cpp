@@ -6,10 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "DataBase/DB.h"
@@ -24,17 +21,11 @@
 #include "scenes/DefenceTemplates.h"
 #include "scenes/Scenes.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
+#include "../support/CountedAllocations.h"
 
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+namespace {
+using cv::bench::allocations;
+}  // namespace
 
 namespace {
 

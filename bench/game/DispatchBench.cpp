@@ -4,10 +4,7 @@
 // Reports the time ratio (goal: at most 1.15) and heap allocations per pass (goal: 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "VeskCache/VeskCache/VeskCache.h"
@@ -16,25 +13,11 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 
+#include "../support/CountedAllocations.h"
+
 namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting every heap allocation of the process; the pass must make none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete[](p); }
-#pragma GCC diagnostic pop
+using cv::bench::allocations;
+}  // namespace
 
 namespace {
 

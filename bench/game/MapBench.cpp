@@ -7,11 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Map/MapGenerator.h"
@@ -25,20 +22,11 @@
 #include "scenes/MineTemplates.h"
 #include "scenes/Scenes.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
+#include "../support/CountedAllocations.h"
 
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+namespace {
+using cv::bench::allocations;
+}  // namespace
 
 namespace {
 
