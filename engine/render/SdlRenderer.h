@@ -21,9 +21,9 @@ struct DrawStats {
     long copies = 0;         // upright textured quads
     long scaledCopies = 0;   // of them, the ones whose picture had to be scaled
     long blendedCopies = 0;  // of them, the ones blended with what was drawn before
-    long onScreenCopies = 0;  // of them, the ones done on the screen's own pixels (in software)
-    long onScreenFills = 0;   // multiplying fills done on the screen's own pixels (in software)
     double copiedPixels = 0.0;  // of the screen, by those copies (clear parts left out are not counted)
+    long onScreenCopies = 0;  // of the copies, the ones done on the screen's own pixels (in software)
+    long onScreenFills = 0;   // multiplying fills done on the screen's own pixels (in software)
 };
 
 /// The SDL2 backend of Renderer. It owns the SDL renderer it is given; the window or surface it
