@@ -12,6 +12,7 @@
 #include "core/Math.h"
 #include "render/RenderSystem.h"
 #include "render/Window.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace cv::test {
@@ -43,26 +44,5 @@ private:
     std::unique_ptr<Window> window_;
     RenderSystem layers_;
 };
-
-/// A pixel's colour channels, 0 to 255.
-struct Rgb {
-    int r, g, b;
-};
-
-/// A saved picture's pixels row by row from the top; empty when it cannot be read.
-inline std::vector<Rgb> ReadPixels(const std::filesystem::path& png) {
-    std::vector<Rgb> pixels;
-    SDL_Surface* loaded = IMG_Load(png.string().c_str());
-    if (!loaded) return pixels;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x) {
-            const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-            pixels.push_back({p[0], p[1], p[2]});
-        }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
 
 }  // namespace cv::test

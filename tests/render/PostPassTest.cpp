@@ -39,18 +39,7 @@ protected:
     std::vector<test::Rgb> Drawn() {
         const std::filesystem::path file = data_.Path() / "graded.png";
         EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (!loaded) return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        std::vector<test::Rgb> pixels;
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                pixels.push_back({p[0], p[1], p[2]});
-            }
-        SDL_FreeSurface(rgba);
-        return pixels;
+        return test::ReadPixels(file);
     }
 
     PostProcessing* post = nullptr;

@@ -10,18 +10,11 @@
 #include "render/RenderSystem.h"
 #include "render/Window.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace cv::test {
 
-/// 8-bit colour of one screenshot pixel.
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, Rgb c) {
-    return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
 inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb Blue{0, 0, 255};
 inline constexpr Rgb Grey{51, 51, 51};  // the camera background below

@@ -7,6 +7,7 @@
 #include "UiTest.h"
 #include "platform/DataFolder.h"
 #include "render/Window.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -14,11 +15,8 @@
 namespace cv {
 namespace {
 
+using test::Rgb;
 using test::UiTest;
-
-struct Rgb {
-    int r, g, b;
-};
 
 /// The user interface drawn by the real SDL renderer on a headless 320x180 screen (a sixth of the
 /// reference size), read back from its screenshot.
@@ -28,18 +26,7 @@ protected:
     std::vector<Rgb> Shot() {
         const std::filesystem::path file = folder.Path() / "ui.png";
         EXPECT_TRUE(window->GetRenderer().SaveScreenshot(file));
-        std::vector<Rgb> pixels;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (!loaded) return pixels;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                pixels.push_back({p[0], p[1], p[2]});
-            }
-        SDL_FreeSurface(rgba);
-        return pixels;
+        return test::ReadPixels(file);
     }
     Rgb At(const std::vector<Rgb>& shot, int x, int y) const { return shot.at(static_cast<std::size_t>(y) * 320 + x); }
 
