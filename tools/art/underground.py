@@ -66,6 +66,14 @@ def wrapped_line(svg, line, size, draw):
 
 # --- the earth: the unexposed rock behind the mine ---------------------------------------------------
 
+def specks(svg, rng, s, count, radii, fill, opacity):
+    """Tiny glints scattered over a tile of side s, wrapped at its edges so tiles join."""
+    for _ in range(count):
+        x, y = rng.uniform(0, s), rng.uniform(0, s)
+        for px, py in repeats(x, y, 3, s):
+            svg.circle(px, py, rng.uniform(*radii), fill=fill, opacity=opacity)
+
+
 def earth_ember(svg, e, rng):
     """Black basalt boulders with seams of ember light between them."""
     s = EARTH
@@ -112,10 +120,7 @@ def earth_ice(svg, e, rng):
                 svg.poly(shard(px + (k - 1) * 5, py + 6, ln, wd, a + (k - 1) * 25), fill=e["seam"], opacity=0.6)
                 svg.poly(shard(px + (k - 1) * 5, py + 6, ln * 0.7, wd * 0.4, a + (k - 1) * 25), fill=e["hot"],
                          opacity=0.7)
-    for _ in range(30):
-        x, y = rng.uniform(0, s), rng.uniform(0, s)
-        for px, py in repeats(x, y, 3, s):
-            svg.circle(px, py, rng.uniform(0.8, 1.6), fill=e["hot"], opacity=0.7)
+    specks(svg, rng, s, 30, (0.8, 1.6), e["hot"], 0.7)
 
 
 def earth_moss(svg, e, rng):
@@ -143,10 +148,7 @@ def earth_moss(svg, e, rng):
                 svg.line_path([(px, py), (px + lean, py - h)], stroke=e["light"], sw=2.0 * k, opacity=0.8)
                 svg.path(f"M{px + lean - 6 * k} {py - h} Q{px + lean} {py - h - 8 * k} {px + lean + 6 * k} {py - h} Z",
                          fill=e["hot"], opacity=0.85)
-    for _ in range(24):
-        x, y = rng.uniform(0, s), rng.uniform(0, s)
-        for px, py in repeats(x, y, 3, s):
-            svg.circle(px, py, rng.uniform(0.8, 1.6), fill=e["hot"], opacity=0.6)
+    specks(svg, rng, s, 24, (0.8, 1.6), e["hot"], 0.6)
 
 
 def earth_ruins(svg, e, rng):
@@ -200,7 +202,4 @@ def dug_wall(svg, p, seed):
             c, d = 7 * math.cos(a), 7 * math.sin(a)
             svg.line_path([(px - c, py - d), (px + c, py + d)], stroke="#000000", sw=2.5, opacity=0.25)
             svg.line_path([(px - c, py - d + 2), (px + c, py + d + 2)], stroke="#ffffff", sw=1.2, opacity=0.08)
-    for _ in range(16):
-        x, y = rng.uniform(0, s), rng.uniform(0, s)
-        for px, py in repeats(x, y, 3, s):
-            svg.circle(px, py, rng.uniform(0.8, 1.8), fill=p["accent"], opacity=0.3)
+    specks(svg, rng, s, 16, (0.8, 1.8), p["accent"], 0.3)
