@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "render/PixelLoops.h"
 #include "render/SdlTexture.h"
 
 namespace cv {
@@ -61,6 +62,38 @@ bool CropAxis(int& source, int& sourceLength, int& dest, int& destLength, int si
     return destLength > 0 && sourceLength > 0;
 }
 
+/// Each row's runs of pixels that hold something, solid or not. Runs shorter than a few pixels join
+/// their neighbours as partly covered ones: blending takes clear and solid pixels as they are.
+void RunsOf(const uint32_t* argb, int width, int height, PictureRows& rows) {
+    constexpr int Shortest = 8;
+    if (width > 0xffff) return;
+    rows.rowStart.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        rows.rowStart.push_back(static_cast<uint32_t>(rows.runs.size()));
+        const uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * width;
+        const auto kind = [&](int x) { return (row[x] >> 24) == 0u ? 0 : (row[x] >> 24) == 255u ? 2 : 1; };
+        for (int x = 0; x < width;) {
+            const int k = kind(x);
+            int end = x + 1;
+            while (end < width && kind(end) == k) ++end;
+            const bool lone = end - x < Shortest && x > 0 && end < width;  // between others: part of a mixed run
+            if (k == 0 && !lone) {
+                x = end;
+                continue;
+            }
+            const bool solid = k == 2 && !lone;
+            if (!rows.runs.empty() && rows.runs.size() > rows.rowStart.back() && !solid && !rows.runs.back().solid &&
+                rows.runs.back().end == x) {
+                rows.runs.back().end = static_cast<uint16_t>(end);  // one mixed run goes on
+            } else {
+                rows.runs.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end), solid});
+            }
+            x = end;
+        }
+    }
+    rows.rowStart.push_back(static_cast<uint32_t>(rows.runs.size()));
+}
+
 /// Where a picture is clear, solid, and the clear columns of each band of rows.
 PictureRows RowsOf(const uint32_t* argb, int width, int height) {
     const auto rowIs = [&](int y, uint32_t alpha) {
@@ -85,6 +118,7 @@ PictureRows RowsOf(const uint32_t* argb, int width, int height) {
             }
             rows.bands.push_back(span);
         }
+        RunsOf(argb, width, height, rows);
     }
     return rows;
 }
@@ -171,7 +205,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, i
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Raster& raster) {
-    // In software a streaming texture's pixels can be read in place (see AddOnScreen) at no cost.
+    // In software a streaming texture's pixels can be read in place (see CopyOnScreen) at no cost.
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                              raster.width, raster.height);
@@ -231,33 +265,30 @@ SDL_Surface* SdlRenderer::ScreenPixels() const {
 }
 
 bool SdlRenderer::LiftAndMultiply(Color lift, const std::vector<uint32_t>& factor) {
-    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
-    SDL_Surface* screen = ScreenPixels();
-    const bool argb = screen && (screen->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                                 screen->format->format == SDL_PIXELFORMAT_RGB888);
-    if (!argb || factor.size() != static_cast<std::size_t>(screen->w) * static_cast<std::size_t>(screen->h)) return false;
-    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    // Byte by byte, as both share one layout (the factor's alpha is whole and nothing is added to
-    // the screen's): SDL's rounding, a sum held at 255, then (sum * factor) / 255.
     const SDL_Color c = ToSdl(lift);
     const uint32_t added = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
-    rowOf_.assign(static_cast<std::size_t>(screen->w), added);
-    const auto* add = reinterpret_cast<const uint8_t*>(rowOf_.data());
-    const std::size_t bytes = static_cast<std::size_t>(screen->w) * 4;
-    for (int y = 0; y < screen->h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch;
-        const auto* by = reinterpret_cast<const uint8_t*>(factor.data() + static_cast<std::size_t>(y) * screen->w);
-        for (std::size_t i = 0; i < bytes; ++i) {
-            // In 16 bits, which fit the product, so eight bytes go in one step.
-            const auto sum = static_cast<uint16_t>(std::min(row[i] + add[i], 255));
-            const auto product = static_cast<uint16_t>(sum * by[i]);
-            row[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1u + (product >> 8)) >> 8);  // product / 255
-        }
-    }
+    return OnScreen([&](const pixels::ArgbRows& screen) {
+        if (factor.size() != static_cast<std::size_t>(screen.width) * static_cast<std::size_t>(screen.height)) return false;
+        pixels::LiftAndMultiply(screen, added, factor);
+        stats_.copiedPixels += static_cast<double>(screen.width) * screen.height;
+        return true;
+    });
+}
+
+template <class Work>
+bool SdlRenderer::OnScreen(Work work) {
+    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_Surface* screen = ScreenPixels();
+    if (!screen) return false;
+    const Uint32 format = screen->format->format;
+    // A window's screen may lack alpha: the colours come out the same, what lands in the unused byte
+    // is never shown.
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    const bool done = work(pixels::ArgbRows{static_cast<uint32_t*>(screen->pixels), screen->pitch, screen->w, screen->h});
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    stats_.copiedPixels += static_cast<double>(screen->w) * screen->h;
-    return true;
+    return done;
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -312,7 +343,10 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     ++stats_.copies;
     if (scaled) ++stats_.scaledCopies;
     const bool weighted = mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL;
-    if (mode == SDL_BLENDMODE_ADD && !scaled && flip == SDL_FLIP_NONE && AddOnScreen(handle, source, dest, c, rows)) return;
+    if (flip == SDL_FLIP_NONE && !scaled && CopyOnScreen(handle, source, dest, c, mode, rows)) return;
+    if (flip == SDL_FLIP_NONE && scaled && mode == SDL_BLENDMODE_MUL && c.r == 255 && c.g == 255 && c.b == 255 &&
+        StretchMultiplyOnScreen(handle, source, dest))
+        return;
     if (weighted && !scaled && flip == SDL_FLIP_NONE) {
         // Where the picture is clear, these modes leave the screen as it is: clear rows and columns
         // are left out. Below a landscape's solid rows a covering blend is a plain copy.
@@ -340,97 +374,88 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     else SDL_RenderCopyEx(renderer_, handle, &source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SdlRenderer::AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
-                              const PictureRows& rows) {
-    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
-    SDL_Surface* screen = ScreenPixels();
+bool SdlRenderer::CopyOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
+                                int mode, const PictureRows& rows) {
+    const pixels::Modulation by{tint.r, tint.g, tint.b, tint.a};
+    if (mode == SDL_BLENDMODE_NONE && !by.None()) return false;  // rare: a tinted opaque copy stays SDL's
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
     Uint32 format = 0;
     int access = 0;
-    if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_QueryTexture(handle, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+    if (SDL_QueryTexture(handle, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
         access != SDL_TEXTUREACCESS_STREAMING)
         return false;
-    const int x0 = std::max(dest.x, 0);
-    const int y0 = std::max(dest.y, 0);
-    const int x1 = std::min(dest.x + dest.w, screen->w);
-    const int y1 = std::min(dest.y + dest.h, screen->h);
-    if (x0 >= x1 || y0 >= y1) return true;  // nothing shows
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
-    if (SDL_LockTexture(handle, nullptr, &pixels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
+    return OnScreen([&](const pixels::ArgbRows& screen) {
+        const int x0 = std::max(dest.x, 0);
+        const int y0 = std::max(dest.y, 0);
+        const int x1 = std::min(dest.x + dest.w, screen.width);
+        const int y1 = std::min(dest.y + dest.h, screen.height);
+        if (x0 >= x1 || y0 >= y1) return true;  // nothing shows
+        void* texels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(handle, nullptr, &texels, &pitch) != 0) return false;
+        const pixels::ArgbRows picture{static_cast<uint32_t*>(texels), pitch, 0, 0};
+        const pixels::Placement at{source.x + x0 - dest.x, source.y + y0 - dest.y, x0, y0, x1 - x0, y1 - y0};
+        bool blended = mode != SDL_BLENDMODE_NONE;
+        if (mode == SDL_BLENDMODE_NONE) {
+            pixels::Copy(picture, screen, at);
+        } else if (mode == SDL_BLENDMODE_ADD) {
+            pixels::Add(picture, screen, at, by, rows);
+        } else if (by.None()) {
+            // Below a landscape's solid rows blending is a plain copy; above its clear ones, nothing.
+            const int solid = std::clamp(rows.opaqueFrom - at.sourceY, 0, at.height);
+            blended = std::clamp(rows.clear - at.sourceY, 0, solid) < solid;
+            pixels::Blend(picture, screen, {at.sourceX, at.sourceY, at.x, at.y, at.width, solid}, rows);
+            pixels::Copy(picture, screen, {at.sourceX, at.sourceY + solid, at.x, at.y + solid, at.width, at.height - solid});
+        } else {
+            pixels::BlendModulated(picture, screen, at, by, rows);
+        }
         SDL_UnlockTexture(handle);
+        if (blended) ++stats_.blendedCopies;
+        ++stats_.onScreenCopies;
+        stats_.copiedPixels += static_cast<double>(x1 - x0) * (y1 - y0);
+        return true;
+    });
+}
+
+bool SdlRenderer::StretchMultiplyOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest) {
+    // A picture drawn into (the light map) is read back, only the part stretched: reading it costs a
+    // sixteenth of the screen pixels it covers. Filtering holds the source's own edge pixels, so it
+    // must not grow past them; a stretch hanging off the screen stays SDL's.
+    int access = 0;
+    if (SDL_QueryTexture(handle, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_TARGET ||
+        source.w < 2 || source.h < 2)
         return false;
-    }
-    // As SDL's modulated additive copy rounds: the tint, then the alpha, each (a * b) / 255,
-    // added and held at 255; the screen's alpha stays. Without branches (a whole alpha and a clear
-    // one come out the same) the loop runs several pixels a step. Clear columns are left out.
-    const auto over255 = [](uint32_t v) { return (v + 1u + (v >> 8)) >> 8; };  // v / 255 up to 255 * 255
-    const uint32_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
-    for (int y = y0; y < y1; ++y) {
-        const int sourceY = source.y + y - dest.y;
-        int first = x0;
-        int end = x1;
-        if (const auto band = static_cast<std::size_t>(sourceY / PictureRows::BandRows); band < rows.bands.size()) {
-            first = std::max(first, rows.bands[band].first - source.x + dest.x);
-            end = std::min(end, rows.bands[band].end - source.x + dest.x);
-        }
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
-                                                             static_cast<std::ptrdiff_t>(sourceY) * pitch) +
-                           (source.x - dest.x);
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) +
-                                               static_cast<std::ptrdiff_t>(y) * screen->pitch);
-        for (int x = first; x < end; ++x) {
-            const uint32_t p = from[x];
-            const uint32_t alpha = over255((p >> 24) * a);
-            const uint32_t sr = over255(over255(((p >> 16) & 0xffu) * r) * alpha);
-            const uint32_t sg = over255(over255(((p >> 8) & 0xffu) * g) * alpha);
-            const uint32_t sb = over255(over255((p & 0xffu) * b) * alpha);
-            const uint32_t d = to[x];
-            to[x] = (d & 0xff000000u) | std::min(((d >> 16) & 0xffu) + sr, 255u) << 16 |
-                    std::min(((d >> 8) & 0xffu) + sg, 255u) << 8 | std::min((d & 0xffu) + sb, 255u);
-        }
-    }
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    SDL_UnlockTexture(handle);
-    ++stats_.blendedCopies;
-    ++stats_.onScreenCopies;
-    stats_.copiedPixels += static_cast<double>(x1 - x0) * (y1 - y0);
-    return true;
+    return OnScreen([&](const pixels::ArgbRows& screen) {
+        if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.width || dest.y + dest.h > screen.height) return false;
+        readBack_.resize(static_cast<std::size_t>(source.w) * static_cast<std::size_t>(source.h));
+        SDL_SetRenderTarget(renderer_, handle);
+        const bool read = SDL_RenderReadPixels(renderer_, &source, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), source.w * 4) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (!read) return false;
+        const pixels::ArgbRows from{readBack_.data(), source.w * 4, source.w, source.h};
+        pixels::StretchMultiply(from, screen, dest.x, dest.y, dest.w, dest.h);
+        ++stats_.blendedCopies;
+        ++stats_.onScreenCopies;
+        stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
+        return true;
+    });
 }
 
 bool SdlRenderer::MultiplyOnScreen(RectF rect, SDL_Color color) {
-    if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
-    SDL_Surface* screen = ScreenPixels();
-    if (!screen || (screen->format->format != SDL_PIXELFORMAT_ARGB8888 &&
-                    screen->format->format != SDL_PIXELFORMAT_RGB888))
-        return false;
-    // Whole pixels as SDL takes them: origin and size each cut to an integer, at least one wide.
-    const auto x = static_cast<int>(rect.x);
-    const auto y = static_cast<int>(rect.y);
-    const int x0 = std::max(x, 0);
-    const int y0 = std::max(y, 0);
-    const int x1 = std::min(x + std::max(static_cast<int>(rect.w), 1), screen->w);
-    const int y1 = std::min(y + std::max(static_cast<int>(rect.h), 1), screen->h);
-    if (x0 >= x1 || y0 >= y1) return true;  // nothing shows
-    SDL_RenderFlush(renderer_);  // what was drawn before lands in the pixels first
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    // Byte by byte in 16 bits, as SDL's modulating fill rounds: (screen * colour) / 255.
-    const uint32_t factor = 0xff000000u | static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b;
-    rowOf_.assign(static_cast<std::size_t>(x1 - x0), factor);
-    const auto* by = reinterpret_cast<const uint8_t*>(rowOf_.data());
-    const auto bytes = static_cast<std::size_t>(x1 - x0) * 4;
-    for (int row = y0; row < y1; ++row) {
-        uint8_t* p = static_cast<uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(row) * screen->pitch + x0 * 4;
-        for (std::size_t i = 0; i < bytes; ++i) {
-            const auto product = static_cast<uint16_t>(p[i] * by[i]);
-            p[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1u + (product >> 8)) >> 8);  // product / 255
-        }
-    }
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    ++stats_.onScreenFills;
-    return true;
+    return OnScreen([&](const pixels::ArgbRows& screen) {
+        // Whole pixels as SDL takes them: origin and size each cut to an integer, at least one wide.
+        const auto x = static_cast<int>(rect.x);
+        const auto y = static_cast<int>(rect.y);
+        const int x0 = std::max(x, 0);
+        const int y0 = std::max(y, 0);
+        const int x1 = std::min(x + std::max(static_cast<int>(rect.w), 1), screen.width);
+        const int y1 = std::min(y + std::max(static_cast<int>(rect.h), 1), screen.height);
+        if (x0 < x1 && y0 < y1)
+            pixels::MultiplyFill(screen, x0, y0, x1, y1,
+                                 static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b);
+        ++stats_.onScreenFills;
+        return true;
+    });
 }
 
 void SdlRenderer::CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,

@@ -74,10 +74,18 @@ private:
     /// with `rows`, only the columns of each band that hold anything.
     void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
                   const PictureRows* rows = nullptr);
-    /// An unscaled additive copy done on the screen's pixels, in software, from a streaming texture;
-    /// false (nothing drawn) where that cannot be. `rows`: the texture's clear columns.
-    bool AddOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
-                     const PictureRows& rows);
+    /// Runs `work` on the screen's own pixels, in software, with what was drawn before already in
+    /// them; false (nothing done) where they are out of reach: a graphics card's screen, a picture
+    /// being drawn into, a clip, another layout, or `work` itself declining.
+    template <class Work>
+    bool OnScreen(Work work);
+    /// An unscaled opaque, blending or additive copy from a streaming picture done on the screen's
+    /// pixels; false (nothing drawn) where that cannot be. `rows`: the picture's clear columns.
+    bool CopyOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint, int mode,
+                      const PictureRows& rows);
+    /// An untinted multiplying stretch of a picture drawn into, done on the screen's pixels; false
+    /// (nothing drawn) where that cannot be.
+    bool StretchMultiplyOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest);
     /// An opaque multiplying fill done on the screen's pixels, in software; false (nothing drawn)
     /// where that cannot be.
     bool MultiplyOnScreen(RectF rect, SDL_Color color);
@@ -97,7 +105,7 @@ private:
     std::filesystem::path diskFolder_;
     DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<uint32_t> rowOf_;  // one colour along a row, for the loops over the screen's bytes
+    std::vector<uint32_t> readBack_;  // the part of a picture drawn into that a stretch reads
 };
 
 }  // namespace cv

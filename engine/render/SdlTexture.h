@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,16 +12,27 @@ namespace cv {
 /// Rows of a picture by what they hold: the first `clear` rows are fully transparent, and every row
 /// from `opaqueFrom` to the bottom is fully opaque (a landscape: sky above, solid ground below).
 /// Large pictures also know, for each band of BandRows rows, the columns that hold anything (a glow's
-/// disc leaves its corners clear), so blending copies can leave the rest out.
+/// disc leaves its corners clear), so blending copies can leave the rest out, and each row's runs of
+/// clear, solid and partly covered pixels, so copies on the screen's pixels skip or plainly copy them.
 struct PictureRows {
     static constexpr int BandRows = 32;
     struct Span {
         int first = 0;  // columns [first, end) hold some alpha
         int end = 0;
     };
+    /// Of one row, columns [first, end) that hold something; `solid` ones are fully opaque.
+    struct Run {
+        uint16_t first = 0;
+        uint16_t end = 0;
+        bool solid = false;
+    };
     int clear = 0;
     int opaqueFrom = 1 << 30;
     std::vector<Span> bands;  // empty: every column counts
+    /// Large pictures' runs, row by row: row y's are runs[rowStart[y]] up to runs[rowStart[y + 1]].
+    /// Empty: not worked out, the bands count.
+    std::vector<Run> runs;
+    std::vector<uint32_t> rowStart;
 };
 
 /// An SDL texture owned by one SdlRenderer. It frees itself only while that renderer still lives:

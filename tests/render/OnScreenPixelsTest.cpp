@@ -63,6 +63,61 @@ TEST_F(OnScreenPixelsTest, AdditiveCopyMatchesSdls) {
     EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << "into a picture SDL copies";
 }
 
+// Untinted (SDL's own per-pixel blend), tinted and faded (its modulating one), and opaque, each over
+// the left edge with the picture's clear columns on the screen.
+TEST_F(OnScreenPixelsTest, CopiesMatchSdls) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
+    ASSERT_TRUE(picture && target);
+    std::vector<uint8_t> rgba(256 * 64 * 4, 0xff);
+    for (std::size_t i = 0; i < rgba.size(); ++i)
+        if (i % 4 != 3) rgba[i] = static_cast<uint8_t>(i * 13 / 7);
+    const std::shared_ptr<Texture> opaque = renderer.TextureFromPixels(256, 64, rgba.data(), 256 * 4);
+    ASSERT_TRUE(opaque);
+    struct Case {
+        const char* name;
+        const Texture* texture;
+        Color tint;
+        BlendMode blend;
+    };
+    const Case cases[] = {{"blend", picture.get(), Color::White(), BlendMode::Alpha},
+                          {"tinted blend", picture.get(), Color{0.9f, 0.5f, 0.2f, 1.0f}, BlendMode::Alpha},
+                          {"faded blend", picture.get(), Color{1.0f, 1.0f, 1.0f, 0.6f}, BlendMode::Alpha},
+                          {"opaque", opaque.get(), Color::White(), BlendMode::Alpha}};
+    for (const Case& c : cases) {
+        const auto copy = [&](Renderer& r) {
+            const Vec2 corners[4] = {{-8, 20}, {248, 20}, {248, 84}, {-8, 84}};
+            r.DrawQuad(*c.texture, corners, {0, 0, 1, 1}, c.tint, c.blend);
+        };
+        const long before = renderer.Stats().onScreenCopies;
+        const std::vector<test::Rgb> onScreen = Drawn(nullptr, copy);
+        EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << c.name;
+        EXPECT_EQ(onScreen, Drawn(target.get(), copy)) << c.name;
+    }
+}
+
+// The light map's way: a small picture drawn into, then stretched four times over part of the
+// screen and multiplied in, with bilinear filtering that holds its edge pixels.
+TEST_F(OnScreenPixelsTest, StretchedMultiplyMatchesSdls) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
+    const std::shared_ptr<Texture> light = renderer.CreateRenderTarget(50, 25);
+    ASSERT_TRUE(picture && target && light);
+    renderer.SetRenderTarget(light.get());
+    renderer.Clear(Color::Hex(0x303850));
+    const Vec2 spot[4] = {{2, 2}, {52, 2}, {52, 32}, {2, 32}};
+    renderer.DrawQuad(*picture, spot, {0, 0, 1, 1}, Color::White(), BlendMode::Additive);
+    renderer.SetRenderTarget(nullptr);
+    const auto multiply = [&](Renderer& r) {
+        const Vec2 corners[4] = {{20, 8}, {180, 8}, {180, 88}, {20, 88}};
+        r.DrawQuad(*light, corners, {0.1f, 0.16f, 0.8f, 0.8f}, Color::White(), BlendMode::Multiply);
+    };
+    const long before = renderer.Stats().onScreenCopies;
+    const std::vector<test::Rgb> onScreen = Drawn(nullptr, multiply);
+    EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1);
+    EXPECT_EQ(onScreen, Drawn(target.get(), multiply));
+}
+
 // Split pixels at the edges, hanging over the bottom.
 TEST_F(OnScreenPixelsTest, MultiplyingFillMatchesSdls) {
     auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
