@@ -234,13 +234,14 @@ void Add(const ArgbRows& source, const ArgbRows& screen, const Placement& at, Mo
 
 namespace {
 
-/// `row[i] = (row[i] + added[i]) * by[i] / 255` for each byte of `pixels` pixels, the sum held at 255.
-void LiftAndMultiplyRow(uint32_t* row, const uint32_t* added, const uint32_t* by, int pixels) {
+/// `row[i] = (row[i] + added[i]) * by[i] / 255` for each byte of `pixels` pixels, the sum held at
+/// 255; without `added`, only the product.
+void MultiplyRow(uint32_t* row, const uint32_t* added, const uint32_t* by, int pixels) {
     int i = 0;
 #if CV_PIXELS_SSE2
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= pixels; i += 4) {
-        const __m128i sum = _mm_adds_epu8(Load(row + i), Load(added + i));
+        const __m128i sum = added ? _mm_adds_epu8(Load(row + i), Load(added + i)) : Load(row + i);
         const __m128i factor = Load(by + i);
         const __m128i low = Over255(_mm_mullo_epi16(_mm_unpacklo_epi8(sum, zero), _mm_unpacklo_epi8(factor, zero)));
         const __m128i high = Over255(_mm_mullo_epi16(_mm_unpackhi_epi8(sum, zero), _mm_unpackhi_epi8(factor, zero)));
@@ -249,23 +250,40 @@ void LiftAndMultiplyRow(uint32_t* row, const uint32_t* added, const uint32_t* by
 #endif
     for (; i < pixels; ++i) {
         auto* p = reinterpret_cast<uint8_t*>(row + i);
-        const auto* add = reinterpret_cast<const uint8_t*>(added + i);
         const auto* factor = reinterpret_cast<const uint8_t*>(by + i);
-        for (int c = 0; c < 4; ++c)
-            p[c] = static_cast<uint8_t>(Over255(static_cast<uint32_t>(std::min(p[c] + add[c], 255)) * factor[c]));
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t add = added ? (added[i] >> (8 * c)) & 0xffu : 0u;
+            p[c] = static_cast<uint8_t>(Over255(std::min(p[c] + add, 255u) * factor[c]));
+        }
     }
 }
 
 }  // namespace
 
 void MultiplyFill(const ArgbRows& screen, int x0, int y0, int x1, int y1, uint32_t colour) {
-    static thread_local std::vector<uint32_t> factorRow;
-    static thread_local std::vector<uint32_t> nothingRow;
-    std::vector<uint32_t>& factor = factorRow;
-    std::vector<uint32_t>& nothing = nothingRow;
-    factor.assign(static_cast<std::size_t>(x1 - x0), 0xff000000u | colour);
-    nothing.assign(static_cast<std::size_t>(x1 - x0), 0u);
-    for (int y = y0; y < y1; ++y) LiftAndMultiplyRow(screen.Row(y) + x0, nothing.data(), factor.data(), x1 - x0);
+    const uint32_t factor = 0xff000000u | colour;
+    const auto one = [factor](uint32_t& p) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= Over255(((p >> shift) & 0xffu) * ((factor >> shift) & 0xffu)) << shift;
+        p = out;
+    };
+#if CV_PIXELS_SSE2
+    const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(factor)), _mm_setzero_si128());
+#endif
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = screen.Row(y);
+        int x = x0;
+#if CV_PIXELS_SSE2
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i p = Load(row + x);
+            Store(row + x, _mm_packus_epi16(Over255(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), by)),
+                                            Over255(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), by))));
+        }
+#endif
+        for (; x < x1; ++x) one(row[x]);
+    }
 }
 
 void LiftAndMultiply(const ArgbRows& screen, uint32_t lift, const std::vector<uint32_t>& factor) {
@@ -274,36 +292,33 @@ void LiftAndMultiply(const ArgbRows& screen, uint32_t lift, const std::vector<ui
     std::vector<uint32_t>& added = addedRow;
     added.assign(static_cast<std::size_t>(screen.width), lift & 0xffffffu);
     for (int y = 0; y < screen.height; ++y)
-        LiftAndMultiplyRow(screen.Row(y), added.data(), factor.data() + static_cast<std::size_t>(y) * screen.width,
+        MultiplyRow(screen.Row(y), added.data(), factor.data() + static_cast<std::size_t>(y) * screen.width,
                            screen.width);
 }
 
-void StretchMultiply(const ArgbRows& source, const ArgbRows& screen, int x, int y, int width, int height) {
-    // Each screen pixel: the four source pixels around it weighed down the column, then along the
-    // row, in 7-bit weights held unrounded until the end (SDL's filtered stretch), then multiplied
-    // into the screen, (a * b) / 255 a channel. The source's alpha is whole, so the screen's stays.
+void Stretch(const ArgbRows& source, const ArgbRows& out) {
+    // Each pixel: the four source pixels around it weighed down the column, then along the row, in
+    // 7-bit weights held unrounded until the end, as SDL's filtered stretch works.
     static thread_local Taps acrossTaps;
     static thread_local Taps downTaps;
     static thread_local std::vector<uint16_t> columnTaps;  // a row of the source, weighed down the column
     Taps& across = acrossTaps;
     Taps& down = downTaps;
     std::vector<uint16_t>& column = columnTaps;
-    TapsOf(source.width, width, across);
-    TapsOf(source.height, height, down);
+    TapsOf(source.width, out.width, across);
+    TapsOf(source.height, out.height, down);
     column.resize(static_cast<std::size_t>(source.width) * 4 + 8);
-    const int i0 = std::max(0, -x);
-    const int i1 = std::min(width, screen.width - x);
-    for (int j = std::max(0, -y); j < std::min(height, screen.height - y); ++j) {
+    for (int j = 0; j < out.height; ++j) {
         const int index = down.index[static_cast<std::size_t>(j)];
         const auto lower = static_cast<uint32_t>(down.weight[static_cast<std::size_t>(j)]);
         const uint32_t* top = source.Row(index);
         const uint32_t* bottom = lower ? source.Row(index + 1) : top;
         int k = 0;
 #if CV_PIXELS_SSE2
+        const __m128i zero = _mm_setzero_si128();
         const __m128i upperWeight = _mm_set1_epi16(static_cast<short>(128u - lower));
         const __m128i lowerWeight = _mm_set1_epi16(static_cast<short>(lower));
         for (; k + 2 <= source.width; k += 2) {
-            const __m128i zero = _mm_setzero_si128();
             const __m128i up = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + k)), zero);
             const __m128i low = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + k)), zero);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&column[static_cast<std::size_t>(k) * 4]),
@@ -314,31 +329,37 @@ void StretchMultiply(const ArgbRows& source, const ArgbRows& screen, int x, int 
             for (int c = 0; c < 4; ++c)
                 column[static_cast<std::size_t>(k * 4 + c)] = static_cast<uint16_t>(
                     ((top[k] >> (8 * c)) & 0xffu) * (128u - lower) + ((bottom[k] >> (8 * c)) & 0xffu) * lower);
-        uint32_t* to = screen.Row(y + j) + x;
-        for (int i = i0; i < i1; ++i) {
-            const int k = across.index[static_cast<std::size_t>(i)];
-            const auto right = static_cast<uint32_t>(across.weight[static_cast<std::size_t>(i)]);
-            const uint16_t* pair = &column[static_cast<std::size_t>(k) * 4];
+        uint32_t* to = out.Row(j);
+        int i = 0;
 #if CV_PIXELS_SSE2
-            // Both columns' channels side by side, then one multiply-add of each pair with its weights.
-            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair));
+        // Both columns' channels side by side, then one multiply-add of each pair with its weights.
+        const auto at = [&](int x) {
+            const int left = across.index[static_cast<std::size_t>(x)];
+            const auto right = static_cast<uint32_t>(across.weight[static_cast<std::size_t>(x)]);
+            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[static_cast<std::size_t>(left) * 4]));
             const __m128i paired = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
             const __m128i weights = _mm_set1_epi32(static_cast<int>(right << 16 | (128u - right)));
-            const __m128i light = _mm_srli_epi32(_mm_madd_epi16(paired, weights), 14);
-            const __m128i light16 = _mm_packs_epi32(light, light);
-            const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(to[i])), _mm_setzero_si128());
-            const __m128i lit = Over255(_mm_mullo_epi16(d16, _mm_or_si128(light16, AlphaLanes())));
-            to[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lit, lit)));
-#else
-            const uint32_t d = to[i];
-            const auto channel = [&](int c) {
-                const uint32_t light = (pair[c] * (128u - right) + pair[4 + c] * right) >> 14;
-                return Over255(light * ((d >> (8 * c)) & 0xffu));
-            };
-            to[i] = (d & 0xff000000u) | channel(2) << 16 | channel(1) << 8 | channel(0);
+            return _mm_srli_epi32(_mm_madd_epi16(paired, weights), 14);
+        };
+        for (; i + 2 <= out.width; i += 2) {
+            const __m128i two = _mm_packs_epi32(at(i), at(i + 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(two, two));
+        }
 #endif
+        for (; i < out.width; ++i) {
+            const int left = across.index[static_cast<std::size_t>(i)];
+            const auto right = static_cast<uint32_t>(across.weight[static_cast<std::size_t>(i)]);
+            const uint16_t* pair = &column[static_cast<std::size_t>(left) * 4];
+            uint32_t pixel = 0;
+            for (int c = 0; c < 4; ++c) pixel |= ((pair[c] * (128u - right) + pair[4 + c] * right) >> 14) << (8 * c);
+            to[i] = pixel;
         }
     }
+}
+
+void Multiply(const ArgbRows& factor, const ArgbRows& screen, const Placement& at) {
+    for (int j = 0; j < at.height; ++j)
+        MultiplyRow(screen.Row(at.y + j) + at.x, nullptr, factor.Row(at.sourceY + j) + at.sourceX, at.width);
 }
 
 }  // namespace cv::pixels

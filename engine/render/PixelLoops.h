@@ -54,8 +54,10 @@ void MultiplyFill(const ArgbRows& screen, int x0, int y0, int x1, int y1, uint32
 /// Adds `lift` (0xRRGGBB) to every pixel, held at 255, then multiplies each by the matching pixel of
 /// `factor` (rows of the screen's width).
 void LiftAndMultiply(const ArgbRows& screen, uint32_t lift, const std::vector<uint32_t>& factor);
-/// Multiplies the screen by `source` stretched with bilinear filtering over the rectangle (x, y,
-/// width, height), of which only the part inside the screen is touched. The source is opaque.
-void StretchMultiply(const ArgbRows& source, const ArgbRows& screen, int x, int y, int width, int height);
+/// `source` stretched to the size of `out` with bilinear filtering that holds its edge pixels, as
+/// SDL's filtered stretch rounds.
+void Stretch(const ArgbRows& source, const ArgbRows& out);
+/// Multiplies the screen's pixels by opaque `factor` pixels, (a * b) / 255 a channel.
+void Multiply(const ArgbRows& factor, const ArgbRows& screen, const Placement& at);
 
 }  // namespace cv::pixels

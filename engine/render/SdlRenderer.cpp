@@ -347,6 +347,8 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     if (flip == SDL_FLIP_NONE && scaled && mode == SDL_BLENDMODE_MUL && c.r == 255 && c.g == 255 && c.b == 255 &&
         StretchMultiplyOnScreen(handle, source, dest))
         return;
+    if (flip == SDL_FLIP_NONE && scaled && ScaledCopyOnScreen(static_cast<const SdlTexture&>(texture), source, dest, c, mode))
+        return;
     if (weighted && !scaled && flip == SDL_FLIP_NONE) {
         // Where the picture is clear, these modes leave the screen as it is: clear rows and columns
         // are left out. Below a landscape's solid rows a covering blend is a plain copy.
@@ -432,9 +434,52 @@ bool SdlRenderer::StretchMultiplyOnScreen(SDL_Texture* handle, const SDL_Rect& s
         const bool read = SDL_RenderReadPixels(renderer_, &source, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), source.w * 4) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
         if (!read) return false;
-        const pixels::ArgbRows from{readBack_.data(), source.w * 4, source.w, source.h};
-        pixels::StretchMultiply(from, screen, dest.x, dest.y, dest.w, dest.h);
+        stretched_.resize(static_cast<std::size_t>(dest.w) * static_cast<std::size_t>(dest.h));
+        const pixels::ArgbRows light{stretched_.data(), dest.w * 4, dest.w, dest.h};
+        pixels::Stretch({readBack_.data(), source.w * 4, source.w, source.h}, light);
+        pixels::Multiply(light, screen, {0, 0, dest.x, dest.y, dest.w, dest.h});
         ++stats_.blendedCopies;
+        ++stats_.onScreenCopies;
+        stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
+        return true;
+    });
+}
+
+bool SdlRenderer::ScaledCopyOnScreen(const SdlTexture& texture, const SDL_Rect& source, const SDL_Rect& dest,
+                                      SDL_Color tint, int mode) {
+    const pixels::Modulation by{tint.r, tint.g, tint.b, tint.a};
+    if (mode == SDL_BLENDMODE_NONE && !by.None()) return false;
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || source.w < 2 || source.h < 2)
+        return false;
+    return OnScreen([&](const pixels::ArgbRows& screen) {
+        // SDL cuts a stretch hanging off the screen its own way: that one stays SDL's.
+        if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.width || dest.y + dest.h > screen.height) return false;
+        const StretchCache::Key key{texture.Id(), source.x, source.y, source.w, source.h, dest.w, dest.h};
+        const pixels::ArgbRows* scaled = stretches_.Find(key);
+        if (!scaled) {
+            const pixels::ArgbRows* room = stretches_.Make(key);
+            void* texels = nullptr;
+            int pitch = 0;
+            if (!room || SDL_LockTexture(texture.Handle(), nullptr, &texels, &pitch) != 0) {
+                if (room) stretches_.Forget(key);
+                return false;
+            }
+            const pixels::ArgbRows picture{static_cast<uint32_t*>(texels), pitch, 0, 0};
+            pixels::Stretch({picture.Row(source.y) + source.x, pitch, source.w, source.h}, *room);
+            SDL_UnlockTexture(texture.Handle());
+            scaled = room;
+        }
+        static const PictureRows everyColumn;
+        const pixels::Placement at{0, 0, dest.x, dest.y, dest.w, dest.h};
+        if (mode == SDL_BLENDMODE_NONE) pixels::Copy(*scaled, screen, at);
+        else if (mode == SDL_BLENDMODE_ADD) pixels::Add(*scaled, screen, at, by, everyColumn);
+        else if (by.None()) pixels::Blend(*scaled, screen, at, everyColumn);
+        else pixels::BlendModulated(*scaled, screen, at, by, everyColumn);
+        if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
         ++stats_.onScreenCopies;
         stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;
         return true;
@@ -533,7 +578,10 @@ void SdlRenderer::SetClip(std::optional<RectF> rect) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+    stretches_.NextFrame();
+}
 
 bool SdlRenderer::SetVsync(bool on) { return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0; }
 

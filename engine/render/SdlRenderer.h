@@ -6,6 +6,7 @@
 #include "PictureDiskCache.h"
 #include "Renderer.h"
 #include "SdlTexture.h"
+#include "StretchCache.h"
 
 struct SDL_Color;
 struct SDL_Rect;
@@ -86,6 +87,10 @@ private:
     /// An untinted multiplying stretch of a picture drawn into, done on the screen's pixels; false
     /// (nothing drawn) where that cannot be.
     bool StretchMultiplyOnScreen(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest);
+    /// A scaled opaque, blending or additive copy from a streaming picture done on the screen's
+    /// pixels, the scaled picture kept for the frames after; false (nothing drawn) where that cannot be.
+    bool ScaledCopyOnScreen(const SdlTexture& texture, const SDL_Rect& source, const SDL_Rect& dest, SDL_Color tint,
+                            int mode);
     /// An opaque multiplying fill done on the screen's pixels, in software; false (nothing drawn)
     /// where that cannot be.
     bool MultiplyOnScreen(RectF rect, SDL_Color color);
@@ -106,6 +111,8 @@ private:
     DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint32_t> readBack_;  // the part of a picture drawn into that a stretch reads
+    std::vector<uint32_t> stretched_;  // that part stretched, before it is multiplied in
+    StretchCache stretches_;
 };
 
 }  // namespace cv

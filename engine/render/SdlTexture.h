@@ -47,6 +47,8 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     SDL_Texture* Handle() const { return texture_; }
+    /// Unique among every texture made while the game runs, unlike the handle, which SDL may reuse.
+    uint64_t Id() const { return id_; }
     const PictureRows& Rows() const { return rows_; }
     /// Every pixel is fully covered, so alpha blending it changes nothing.
     bool Opaque() const { return rows_.opaqueFrom == 0; }
@@ -54,6 +56,7 @@ public:
 private:
     SDL_Texture* texture_;
     std::weak_ptr<void> device_;
+    uint64_t id_ = 0;
     int width_ = 0;
     int height_ = 0;
     PictureRows rows_;

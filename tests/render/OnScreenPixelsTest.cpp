@@ -96,6 +96,35 @@ TEST_F(OnScreenPixelsTest, CopiesMatchSdls) {
     }
 }
 
+// Scaled copies (a panel's stretched slices): SDL's filtered stretch, then its blend. The second
+// frame draws from the kept stretch.
+TEST_F(OnScreenPixelsTest, ScaledCopiesMatchSdlsFrameAfterFrame) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
+    ASSERT_TRUE(picture && target);
+    struct Case {
+        const char* name;
+        Color tint;
+        BlendMode blend;
+    };
+    const Case cases[] = {{"blend", Color::White(), BlendMode::Alpha},
+                          {"tinted blend", Color{0.9f, 0.5f, 0.2f, 0.8f}, BlendMode::Alpha},
+                          {"additive", Color{1.0f, 0.7f, 0.4f, 0.6f}, BlendMode::Additive}};
+    for (const Case& c : cases) {
+        const auto copy = [&](Renderer& r) {
+            const Vec2 corners[4] = {{10, 12}, {187, 12}, {187, 95}, {10, 95}};
+            r.DrawQuad(*picture, corners, {0.05f, 0.1f, 0.8f, 0.5f}, c.tint, c.blend);
+        };
+        const std::vector<test::Rgb> bySdl = Drawn(target.get(), copy);
+        for (int frame = 0; frame < 2; ++frame) {
+            const long before = renderer.Stats().onScreenCopies;
+            EXPECT_EQ(Drawn(nullptr, copy), bySdl) << c.name << ", frame " << frame;
+            EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << c.name;
+            renderer.Present();
+        }
+    }
+}
+
 // The light map's way: a small picture drawn into, then stretched four times over part of the
 // screen and multiplied in, with bilinear filtering that holds its edge pixels.
 TEST_F(OnScreenPixelsTest, StretchedMultiplyMatchesSdls) {
