@@ -87,14 +87,21 @@ void BM_GameFrameAgainstEmptyFrame(benchmark::State& state) {
         const cv::DrawStats before = scene.window->GetRenderer().Stats();
         game += scene.Step(true);
         const cv::DrawStats& after = scene.window->GetRenderer().Stats();
-        drawn = {after.copies - before.copies, after.scaledCopies - before.scaledCopies,
-                 after.blendedCopies - before.blendedCopies, after.copiedPixels - before.copiedPixels};
+        drawn = {after.copies - before.copies,
+                 after.scaledCopies - before.scaledCopies,
+                 after.blendedCopies - before.blendedCopies,
+                 after.copiedPixels - before.copiedPixels,
+                 after.onScreenCopies - before.onScreenCopies,
+                 after.onScreenFills - before.onScreenFills,
+                 after.skippedClears - before.skippedClears};
         empty += scene.EmptyFrame();
         ++frames;
     }
     state.counters["copies"] = static_cast<double>(drawn.copies);
     state.counters["scaled_copies"] = static_cast<double>(drawn.scaledCopies);
     state.counters["copied_mpx"] = drawn.copiedPixels / 1e6;
+    state.counters["on_screen_copies"] = static_cast<double>(drawn.onScreenCopies);
+    state.counters["skipped_clears"] = static_cast<double>(drawn.skippedClears);
     state.counters["first_frame_ms"] = Ms(first).count();
     state.counters["frame_ms"] = Ms(game).count() / static_cast<double>(frames);
     state.counters["baseline_ms"] = Ms(empty).count() / static_cast<double>(frames);

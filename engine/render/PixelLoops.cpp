@@ -74,6 +74,10 @@ __m128i Tint(Modulation t) {
     return _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g), static_cast<short>(t.b),
                          static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g), static_cast<short>(t.b));
 }
+/// A register's worth, to be kept in containers.
+struct Lanes {
+    __m128i v;
+};
 /// Masks of the four pixels whose alpha is clear, and whole.
 int ClearMask(__m128i s) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())); }
 int WholeMask(__m128i s) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))); }
@@ -308,6 +312,18 @@ void Stretch(const ArgbRows& source, const ArgbRows& out) {
     TapsOf(source.width, out.width, across);
     TapsOf(source.height, out.height, down);
     column.resize(static_cast<std::size_t>(source.width) * 4 + 8);
+#if CV_PIXELS_SSE2
+    static thread_local std::vector<Lanes> pairedColumns;  // column k's channels beside column k + 1's
+    static thread_local std::vector<Lanes> weightsOf;      // each pixel's weights of its two columns
+    std::vector<Lanes>& paired = pairedColumns;
+    std::vector<Lanes>& weights = weightsOf;
+    paired.resize(static_cast<std::size_t>(source.width));
+    weights.resize(static_cast<std::size_t>(out.width));
+    for (int i = 0; i < out.width; ++i) {
+        const auto right = static_cast<uint32_t>(across.weight[static_cast<std::size_t>(i)]);
+        weights[static_cast<std::size_t>(i)].v = _mm_set1_epi32(static_cast<int>(right << 16 | (128u - right)));
+    }
+#endif
     for (int j = 0; j < out.height; ++j) {
         const int index = down.index[static_cast<std::size_t>(j)];
         const auto lower = static_cast<uint32_t>(down.weight[static_cast<std::size_t>(j)]);
@@ -332,18 +348,20 @@ void Stretch(const ArgbRows& source, const ArgbRows& out) {
         uint32_t* to = out.Row(j);
         int i = 0;
 #if CV_PIXELS_SSE2
-        // Both columns' channels side by side, then one multiply-add of each pair with its weights.
+        // Each source column beside the next, channel by channel, once a row; then each pixel is one
+        // multiply-add of its pair with its weights.
+        for (int c = 0; c + 1 < source.width; ++c) {
+            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[static_cast<std::size_t>(c) * 4]));
+            paired[static_cast<std::size_t>(c)].v = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+        }
         const auto at = [&](int x) {
-            const int left = across.index[static_cast<std::size_t>(x)];
-            const auto right = static_cast<uint32_t>(across.weight[static_cast<std::size_t>(x)]);
-            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[static_cast<std::size_t>(left) * 4]));
-            const __m128i paired = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-            const __m128i weights = _mm_set1_epi32(static_cast<int>(right << 16 | (128u - right)));
-            return _mm_srli_epi32(_mm_madd_epi16(paired, weights), 14);
+            const __m128i pair = paired[static_cast<std::size_t>(across.index[static_cast<std::size_t>(x)])].v;
+            return _mm_srli_epi32(_mm_madd_epi16(pair, weights[static_cast<std::size_t>(x)].v), 14);
         };
-        for (; i + 2 <= out.width; i += 2) {
-            const __m128i two = _mm_packs_epi32(at(i), at(i + 1));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(two, two));
+        for (; i + 4 <= out.width; i += 4) {
+            const __m128i low = _mm_packs_epi32(at(i), at(i + 1));
+            const __m128i high = _mm_packs_epi32(at(i + 2), at(i + 3));
+            Store(to + i, _mm_packus_epi16(low, high));
         }
 #endif
         for (; i < out.width; ++i) {

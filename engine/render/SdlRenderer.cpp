@@ -254,6 +254,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateRenderTarget(int width, int height) 
 }
 
 void SdlRenderer::SetRenderTarget(Texture* target) {
+    ClearNow();
     SDL_SetRenderTarget(renderer_, target ? HandleOf(*target) : nullptr);
 }
 
@@ -277,6 +278,7 @@ bool SdlRenderer::LiftAndMultiply(Color lift, const std::vector<uint32_t>& facto
 
 template <class Work>
 bool SdlRenderer::OnScreen(Work work) {
+    ClearNow();
     if (SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
     SDL_Surface* screen = ScreenPixels();
     if (!screen) return false;
@@ -292,7 +294,16 @@ bool SdlRenderer::OnScreen(Work work) {
 }
 
 void SdlRenderer::Clear(Color color) {
-    const SDL_Color c = ToSdl(color);
+    // In software the screen's clear waits for the first draw: a picture that covers the whole
+    // screen (the sky) makes it needless, and it costs a pass over every pixel.
+    pendingClear_ = color;
+    if (!software_ || SDL_GetRenderTarget(renderer_)) ClearNow();
+}
+
+void SdlRenderer::ClearNow() {
+    if (!pendingClear_) return;
+    const SDL_Color c = ToSdl(*pendingClear_);
+    pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
@@ -302,6 +313,7 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
                          corners[0].x == corners[3].x && corners[1].x == corners[2].x;
     if (!upright) {
+        ClearNow();
         SDL_SetTextureBlendMode(handle, ToSdl(blend));
         DrawQuadGeometry(texture, corners, uv, tint);
         return;
@@ -342,6 +354,14 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     if (corners[3].y < corners[0].y) flip |= SDL_FLIP_VERTICAL;
     ++stats_.copies;
     if (scaled) ++stats_.scaledCopies;
+    if (pendingClear_ && mode == SDL_BLENDMODE_NONE && !SDL_GetRenderTarget(renderer_) && !SDL_RenderIsClipEnabled(renderer_)) {
+        const Vec2 screen = OutputSize();
+        if (dest.x <= 0 && dest.y <= 0 && dest.x + dest.w >= screen.x && dest.y + dest.h >= screen.y) {
+            pendingClear_.reset();  // every pixel is about to be written
+            ++stats_.skippedClears;
+        }
+    }
+    ClearNow();
     const bool weighted = mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL;
     if (flip == SDL_FLIP_NONE && !scaled && CopyOnScreen(handle, source, dest, c, mode, rows)) return;
     if (flip == SDL_FLIP_NONE && scaled && mode == SDL_BLENDMODE_MUL && c.r == 255 && c.g == 255 && c.b == 255 &&
@@ -539,6 +559,7 @@ void SdlRenderer::DrawQuadGeometry(const Texture& texture, const Vec2 corners[4]
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
+    ClearNow();
     if (count < 3) return;
     SDL_Texture* handle = texture ? HandleOf(*texture) : nullptr;
     if (handle) {
@@ -557,6 +578,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex* vertices, 
 }
 
 void SdlRenderer::FillRect(RectF rect, Color color, BlendMode blend) {
+    ClearNow();
     const SDL_Color c = ToSdl(color);
     if (blend == BlendMode::Multiply && c.a == 255 && MultiplyOnScreen(rect, c)) return;
     // An opaque multiply is a modulate, which SDL fills several times faster.
@@ -579,6 +601,7 @@ void SdlRenderer::SetClip(std::optional<RectF> rect) {
 }
 
 void SdlRenderer::Present() {
+    ClearNow();
     SDL_RenderPresent(renderer_);
     stretches_.NextFrame();
 }
@@ -586,6 +609,7 @@ void SdlRenderer::Present() {
 bool SdlRenderer::SetVsync(bool on) { return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0; }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    ClearNow();
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PictureCache.h"
@@ -25,6 +26,7 @@ struct DrawStats {
     double copiedPixels = 0.0;  // of the screen, by those copies (clear parts left out are not counted)
     long onScreenCopies = 0;  // of the copies, the ones done on the screen's own pixels (in software)
     long onScreenFills = 0;   // multiplying fills done on the screen's own pixels (in software)
+    long skippedClears = 0;   // clears of the screen left out: a picture covered it all (in software)
 };
 
 /// The SDL2 backend of Renderer. It owns the SDL renderer it is given; the window or surface it
@@ -71,6 +73,8 @@ private:
     /// The picture kept on disk for this size and source, or nullptr.
     std::shared_ptr<Texture> TextureFromDisk(const std::string& dataPath, int width, int height, std::string_view source);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, PictureRows rows = {});
+    /// Clears the screen now if a clear is waiting.
+    void ClearNow();
     /// SDL_RenderCopy of source rows [from, to) to the rows they cover in `dest`, in a blend mode;
     /// with `rows`, only the columns of each band that hold anything.
     void CopyRows(SDL_Texture* handle, const SDL_Rect& source, const SDL_Rect& dest, int from, int to, int mode,
@@ -113,6 +117,7 @@ private:
     std::vector<uint32_t> readBack_;  // the part of a picture drawn into that a stretch reads
     std::vector<uint32_t> stretched_;  // that part stretched, before it is multiplied in
     StretchCache stretches_;
+    std::optional<Color> pendingClear_;  // the screen's clear, put off until something is drawn
 };
 
 }  // namespace cv

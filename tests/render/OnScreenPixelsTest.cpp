@@ -147,6 +147,37 @@ TEST_F(OnScreenPixelsTest, StretchedMultiplyMatchesSdls) {
     EXPECT_EQ(onScreen, Drawn(target.get(), multiply));
 }
 
+// The screen's clear waits for the first draw, and is left out only when an opaque picture covers
+// every pixel.
+TEST_F(OnScreenPixelsTest, AClearIsLeftOutOnlyUnderAPictureCoveringTheScreen) {
+    auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
+    const std::vector<uint8_t> rgba(210 * 110 * 4, 0xff);  // opaque white, a little larger than the screen
+    const std::shared_ptr<Texture> white = renderer.TextureFromPixels(210, 110, rgba.data(), 210 * 4);
+    ASSERT_TRUE(white);
+    struct Case {
+        const char* name;
+        float left;  // of the white picture, whose right and bottom edges lie past the screen's
+        float top;
+        bool skipped;
+    };
+    const Case cases[] = {{"covering", -5, -5, true}, {"one column short", 1, -5, false}, {"one row short", -5, 1, false}};
+    for (const Case& c : cases) {
+        const long before = renderer.Stats().skippedClears;
+        renderer.Clear(Color::Hex(0xff0000));
+        const Vec2 corners[4] = {{c.left, c.top}, {c.left + 210, c.top}, {c.left + 210, c.top + 110}, {c.left, c.top + 110}};
+        renderer.DrawQuad(*white, corners, {0, 0, 1, 1}, Color::White(), BlendMode::Alpha);
+        EXPECT_EQ(renderer.Stats().skippedClears - before, c.skipped ? 1 : 0) << c.name;
+        const std::vector<test::Rgb> pixels = Screenshot();
+        EXPECT_EQ(pixels.front(), c.skipped ? (test::Rgb{255, 255, 255}) : (test::Rgb{255, 0, 0})) << c.name;
+        EXPECT_EQ(pixels.back(), (test::Rgb{255, 255, 255})) << c.name;
+    }
+    renderer.Clear(Color::Hex(0x00ff00));
+    renderer.FillRect({0, 0, 10, 10}, Color::Hex(0x0000ff), BlendMode::Alpha);
+    const std::vector<test::Rgb> filled = Screenshot();
+    EXPECT_EQ(filled.front(), (test::Rgb{0, 0, 255})) << "a smaller draw after a clear";
+    EXPECT_EQ(filled[50 * 200 + 100], (test::Rgb{0, 255, 0})) << "the clear around it";
+}
+
 // Split pixels at the edges, hanging over the bottom.
 TEST_F(OnScreenPixelsTest, MultiplyingFillMatchesSdls) {
     auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
