@@ -1,6 +1,5 @@
 #include "ui/FontLibrary.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -15,8 +14,8 @@ FontLibrary& FontLibrary::Shared() {
     return library;
 }
 
-FontLibrary::FontLibrary() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+FontLibrary::FontLibrary(FileOpener opener) : opener_(std::move(opener)) {
+    ready_ = TTF_Init() == 0;  // counted by SDL_ttf, so each library pairs it with its own TTF_Quit
     if (!ready_) Log::Error(std::string("FontLibrary: SDL_ttf failed to start: ") + TTF_GetError());
 }
 
@@ -29,26 +28,37 @@ TTF_Font* FontLibrary::Get(const FontAsset& font, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
     const Key key{font.file, font.face, pixelSize};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    std::string problem;
     TTF_Font* opened = nullptr;
-    const std::filesystem::path path = DataFolder::Resolve("Fonts/" + font.file);
-    if (ready_ && !path.empty()) {
-        if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb"))
-            opened = TTF_OpenFontIndexRW(file, 1, pixelSize, font.face);
+    if (const FontFile* file = File(font.file, problem)) {
+        opened = TTF_OpenFontIndexRW(file->Stream(), 1, pixelSize, font.face);
+        if (!opened) problem = TTF_GetError();
     }
-    if (!opened) {
-        const bool reported = std::any_of(fonts_.begin(), fonts_.end(), [&](const auto& entry) {
-            return std::get<0>(entry.first) == font.file && entry.second == nullptr;
-        });
-        if (!reported) Log::Error("FontLibrary: cannot open font \"Fonts/" + font.file + "\": " + TTF_GetError());
-    }
+    if (!opened && reported_.insert(font.file).second)
+        Log::Error("FontLibrary: cannot open font \"Fonts/" + font.file + "\": " + problem);
     fonts_.emplace(key, opened);
     return opened;
+}
+
+const FontFile* FontLibrary::File(const std::string& name, std::string& problem) {
+    auto it = files_.find(name);
+    if (it == files_.end()) {
+        std::unique_ptr<FontFile> file;
+        const std::filesystem::path path = DataFolder::Resolve("Fonts/" + name);
+        if (!ready_) problem = "SDL_ttf is not running";
+        else if (path.empty()) problem = "the path is refused";
+        else file = opener_(path, problem);
+        it = files_.emplace(name, std::move(file)).first;
+    }
+    return it->second.get();
 }
 
 void FontLibrary::Clear() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     fonts_.clear();
+    files_.clear();  // after the fonts: they read their file until closed
+    reported_.clear();
 }
 
 }  // namespace cv
