@@ -1,5 +1,6 @@
 #pragma once
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 #include "PolylineMesh.h"
 #include "WorldDrawable.h"
@@ -8,7 +9,8 @@
 namespace cv {
 
 /// A fading band behind a moving object: samples the object's world position every frame in game
-/// time and lets each sample live for a lifetime, narrowing and fading from start to end.
+/// time and lets each sample live for a lifetime, narrowing and fading from start to end. The samples
+/// sit in a ring sized once for a lifetime's worth, so a running trail allocates nothing per frame.
 class TrailRenderer : public Behaviour, public WorldDrawable {
 public:
     /// Seconds of game time a sample lasts.
@@ -28,10 +30,20 @@ public:
     void SetMinVertexDistance(float worldUnits) { minVertexDistance_ = worldUnits; }
     BlendMode Blend() const { return blend_; }
     void SetBlend(BlendMode blend) { blend_ = blend; }
+    /// The most samples the trail holds; past it the oldest go early, so the band shortens.
+    std::size_t MaxSamples() const { return maxSamples_; }
+    void SetMaxSamples(std::size_t samples) { maxSamples_ = samples; }
+    /// Samples the ring holds: a lifetime's worth at the densest sampling (a 240 Hz display in
+    /// quarter-speed slow motion), at most MaxSamples and at least 2. The ring takes this size on the
+    /// next frame, keeping its newest samples.
+    std::size_t Capacity() const;
 
-    /// Forgets every sample (after a teleport or a reuse from the pool).
-    void Clear() { samples_.clear(); }
-    std::size_t SampleCount() const { return samples_.size(); }
+    /// Forgets every sample (after a teleport or a reuse from the pool); keeps the ring.
+    void Clear() {
+        first_ = 0;
+        count_ = 0;
+    }
+    std::size_t SampleCount() const { return count_; }
 
     /// Every frame: records the position and drops samples older than the lifetime.
     void LateUpdate() override;
@@ -45,7 +57,19 @@ private:
         Vec2 position;
         double time;
     };
-    std::deque<Sample> samples_;  // oldest first
+    /// The i-th kept sample, oldest first.
+    Sample& At(std::size_t i) {
+        const std::size_t slot = first_ + i;
+        return ring_[slot < ring_.size() ? slot : slot - ring_.size()];
+    }
+    void DropOldest();
+    void PushNewest(Sample sample);
+    /// Moves the kept samples into a ring of Capacity(), dropping the oldest that do not fit.
+    void Resize();
+
+    std::vector<Sample> ring_;  // the kept samples start at first_ and wrap around the end
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
     float lifetime_ = 0.5f;
     float startWidth_ = 0.2f;
     float endWidth_ = 0.0f;
@@ -53,6 +77,7 @@ private:
     Color endColor_ = Color::White().WithAlpha(0.0f);
     float minVertexDistance_ = 0.05f;
     BlendMode blend_ = BlendMode::Alpha;
+    std::size_t maxSamples_ = 256;
     PolylineMesh mesh_;
 };
 
