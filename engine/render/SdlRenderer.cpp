@@ -100,7 +100,7 @@ PictureRows RowsOf(const uint32_t* argb, int width, int height) {
         const uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * width;
         return std::all_of(row, row + width, [alpha](uint32_t p) { return (p >> 24) == alpha; });
     };
-    PictureRows rows{0, height, {}};
+    PictureRows rows{0, height, {}, {}, {}};
     while (rows.clear < height && rowIs(rows.clear, 0u)) ++rows.clear;
     while (rows.opaqueFrom > rows.clear && rowIs(rows.opaqueFrom - 1, 0xffu)) --rows.opaqueFrom;
     constexpr int WorthBands = 128 * 128;  // smaller pictures cost more in copies than they save
