@@ -59,7 +59,7 @@ TEST_F(LightingTest, VignetteDarkensCornersButNotTheCentre) {
     EXPECT_EQ(PixelAfterFrame(100, 50), (Rgb{255, 255, 255}));
     const Rgb corner = PixelAfterFrame(1, 1);
     EXPECT_LT(corner.r, 0x60);
-    for (const auto [x, y] : {std::pair{198, 1}, std::pair{1, 98}, std::pair{198, 98}})
+    for (const auto& [x, y] : {std::pair{198, 1}, std::pair{1, 98}, std::pair{198, 98}})
         EXPECT_EQ(PixelAfterFrame(x, y), corner) << "the same in every corner: " << x << ", " << y;
     post.Owner().SetActive(false);
     EXPECT_EQ(PixelAfterFrame(1, 1), (Rgb{255, 255, 255})) << "an inactive object's effect is off";
