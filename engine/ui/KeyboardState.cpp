@@ -50,6 +50,11 @@ bool KeyboardState::WentDown(std::string_view name) {
     return key && key->pressFrame == Time::FrameCount();
 }
 
+void KeyboardState::Take(std::string_view name) {
+    if (const auto found = Keys().find(Lower(name)); found != Keys().end() && found->second.pressFrame == Time::FrameCount())
+        found->second.pressFrame = 0;
+}
+
 void KeyboardState::Clear() { Keys().clear(); }
 
 }  // namespace cv

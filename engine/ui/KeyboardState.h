@@ -18,6 +18,8 @@ public:
     /// Pressed since the previous frame: true for that one frame only (however short the press, and
     /// again for a key let go and pressed anew in between).
     static bool WentDown(std::string_view name);
+    /// The press this frame is handled: WentDown answers false for the rest of the frame.
+    static void Take(std::string_view name);
     /// Releases every key (focus lost, tests).
     static void Clear();
 

@@ -119,6 +119,7 @@ SceneObject& ModalWindow(cv::Engine& engine, const char* name, const char* windo
     Picture(shade, "").SetColor(look::Shade);
     FadingGroup(shade, look::PanelFadeStep);
     if (suspended) shade.AddComponent<System::ModalPanel>().suspended = suspended;
+    Navigable(shade);
     SceneObject& window = UiNode(engine, windowName, shade, {0.5f, 0.5f}, at, size);
     Sliced(window, "sprites/ui/panel.svg", PanelBorder);
     return window;
@@ -259,6 +260,7 @@ cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& p
     joke.AddComponent<bruh>();
 
     panel.AddComponent<System::ModalPanel>().suspended = &overlay;
+    Navigable(panel);
     return menu;
 }
 

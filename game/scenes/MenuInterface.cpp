@@ -199,6 +199,7 @@ SceneObject& BuildMenuInterface(cv::Engine& engine, cv::AudioSource* click) {
     menu.landingSettingsPanel = landing.root;
     for (SceneObject* panel : {credits.panel, &settingsPanel, landing.root})
         panel->AddComponent<System::ModalPanel>().suspended = &column;
+    for (SceneObject* panel : {&column, credits.panel, landing.root}) Navigable(*panel);
 
     // The panels cover the main buttons, so a key reaches the topmost thing shown.
     Shortcut(canvas, "Escape", {credits.close, landing.back});

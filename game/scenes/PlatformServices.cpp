@@ -86,6 +86,7 @@ void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::share
         shortcut.key = key;
         shortcut.buttons = {&close};
     }
+    Navigable(screen);  // over every panel, so their focus waits under it
     screen.SetActive(false);
 
     auto& houseAd = service.AddComponent<HouseAd>();

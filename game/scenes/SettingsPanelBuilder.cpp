@@ -276,6 +276,7 @@ SceneObject& BuildSettingsPanel(cv::Engine& engine, SceneObject& canvas) {
     root.AddComponent<cv::Image>().SetColor(look::Shade);
     FadeAnimation& fade = FadingGroup(root, look::FadeStep);
     auto& panel = root.AddComponent<SettingsPanel>();
+    Navigable(root);
 
     SceneObject& window = UiNode(engine, "SettingsWindow", root, {0.5f, 0.5f}, {}, window::Size);
     Sliced(window, "sprites/ui/panel.svg", PanelBorder);

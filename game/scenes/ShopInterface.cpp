@@ -238,6 +238,7 @@ ShopHandles BuildShopInterface(cv::Engine& engine, cv::SceneObject& canvas, cons
     SceneObject& panel = Covering(engine, "ShopPanel", canvas);
     panel.AddComponent<cv::Image>().SetColor(Color::Hex(0x000000, 0.0f));
     FadingGroup(panel, look::FadeStep);
+    Navigable(panel);
     for (const cv::Ref<SceneObject>& held : targets.heldOff) panel.AddComponent<System::ModalPanel>().suspended = held;
     SceneObject& shade = CoveringBelow(engine, "ShopShade", panel, layout::WalletStrip);
     shade.AddComponent<cv::Image>().SetColor(look::Shade);

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
+#include "ui/FocusNavigator.h"
 #include "ui/Image.h"
 #include "ui/Outline.h"
 #include "ui/RectLayout.h"
@@ -16,6 +17,8 @@ namespace scenes {
 
 namespace {
 constexpr float IconShare = 64.0f / 160.0f;  // of the round button's size
+constexpr float FocusFrameBorder = 36.0f;  // the selection frame's rounded corners
+constexpr float FocusFrameMargin = 10.0f;   // how far the frame stands out of the focused control
 }  // namespace
 
 cv::SceneObject& UiNode(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor,
@@ -53,6 +56,13 @@ cv::Image& Picture(cv::SceneObject& o, const char* picture) {
 void Decoration(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                 cv::Vec2 size, const char* picture) {
     Picture(UiNode(engine, name, parent, anchor, at, size), picture).SetRaycastTarget(false);
+}
+
+void Navigable(cv::SceneObject& panel) {
+    auto& navigator = panel.AddComponent<cv::FocusNavigator>();
+    navigator.framePicture = "sprites/ui/selection_frame.svg";
+    navigator.frameBorder = FocusFrameBorder;
+    navigator.frameMargin = FocusFrameMargin;
 }
 
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border) {

@@ -36,6 +36,10 @@ cv::Image& Picture(cv::SceneObject& o, const char* picture);
 void Decoration(cv::Engine& engine, const char* name, cv::SceneObject& parent, cv::Vec2 anchor, cv::Vec2 at,
                 cv::Vec2 size, const char* picture);
 
+/// Lets the arrow keys and the gamepad's pad walk the controls of a panel shown over the others, with
+/// Return (the gamepad's A) pressing the one in the frame.
+void Navigable(cv::SceneObject& panel);
+
 /// A nine-sliced picture whose corners keep `border` reference pixels.
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);
 

@@ -21,7 +21,7 @@ public:
     std::vector<cv::Ref<cv::Button>> buttons;
 
     /// Every frame: on the frame the key goes down (a tap shorter than a frame too), presses the
-    /// first candidate that takes it.
+    /// first candidate that takes it, unless a focused control of a panel takes the key.
     void Update() override;
 };
 
