@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boost.h"
+#include "support/KeyTaps.h"
 #include "support/ShippedData.h"
 #include "BoostSelectionFrame.h"
 #include "Camera/CameraShake.h"
@@ -34,6 +35,7 @@
 #include "scenes/ShopInterface.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/FocusNavigator.h"
 #include "ui/Image.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
@@ -344,6 +346,27 @@ TEST_F(ShopTest, TheReturnKeyBuysTheSelectionWhileTheShopIsOpen) {
     EXPECT_EQ(Shop().BoughtCount("speed"), 1);
     EXPECT_EQ(shop.acceptButton.Get(), Named("ShopAcceptButton").GetComponent<cv::Button>());
     EXPECT_EQ(shop.closeButton.Get(), Named("ShopCloseButton").GetComponent<cv::Button>());
+}
+
+// Without a pointer: the arrows reach an item and Return on it only selects it (the buy shortcut
+// waits); Return on the framed buy button buys it.
+TEST_F(ShopTest, TheArrowsAndReturnSelectAndBuyWithoutAPointer) {
+    Fill(100, 100, 100);
+    Open();
+    Step(20);  // the panel's fade-in
+    const cv::FocusNavigator* navigator = Named("ShopPanel").GetComponent<cv::FocusNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    const auto focused = [&] { return navigator->Focused() ? navigator->Focused()->Owner().Name() : "nothing"; };
+    const auto keys = [this](const std::string& k) { cv::test::TapKeys(k, [this] { Step(); }); };
+    keys("Down Down");  // the first row's first step, then the speed row's
+    ASSERT_EQ(focused(), "SpeedBoost1");
+    keys("Return");
+    EXPECT_TRUE(Framed("SpeedBoost1"));
+    EXPECT_EQ(Shop().BoughtCount("speed"), 0) << "the buy shortcut took the press as well";
+    keys("Right");
+    ASSERT_EQ(focused(), "ShopAcceptButton");
+    keys("Return");
+    EXPECT_EQ(Shop().BoughtCount("speed"), 1);
 }
 
 TEST_F(ShopTest, TheLockedSoundKeepsQuietWithSoundEffectsOff) {
