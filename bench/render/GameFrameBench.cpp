@@ -1,5 +1,5 @@
 // Cost of drawing one real frame of the game (the shelter view two seconds after landing, with its
-// user interface) in the software renderer at 1280x720, at high and low graphics quality, against an
+// user interface, once its pictures have been rasterised at their size) in the software renderer at 1280x720, at high and low graphics quality, against an
 // empty frame (clear and present) timed alternately in the same run. Also the first frame of the
 // game, which rasterises its pictures: with an empty folder of kept pictures (the first launch) and
 // with the folder the first launch left (every launch after it), against the frame after it.
@@ -20,6 +20,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "render/RenderSystem.h"
+#include "render/SizedPicture.h"
 #include "render/Window.h"
 #include "scenes/GameDataAsset.h"
 #include "scenes/Scenes.h"
@@ -28,6 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
+constexpr auto WarmFrames = static_cast<int>(cv::SizedPicture::SettleFrames);
 
 /// The game as `--headless --scene Game --seed 1` runs it at one graphics quality, with the
 /// preferences (and the pictures kept on disk) in a fresh folder or in the one left before.
@@ -80,6 +82,9 @@ void BM_GameFrameAgainstEmptyFrame(benchmark::State& state) {
     GameScene scene(static_cast<int>(state.range(0)));
     const Clock::duration first = scene.Step(true);
     for (int i = 1; i < 120; ++i) scene.Step(false);  // two seconds later: the view has settled
+    // Pictures are rasterised at their size on screen once it holds: a few drawn frames first, so
+    // the timed ones are the game's steady frames.
+    for (int i = 0; i < WarmFrames; ++i) scene.Step(true);
     Clock::duration game{}, empty{};
     long frames = 0;
     cv::DrawStats drawn{};
