@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,28 +7,27 @@ struct SDL_RWops;
 
 namespace cv {
 
-/// One font file mapped read-only into memory, so every size and face opened from it reads the same
-/// bytes. The pages come from disk when first touched and stay in the system's file cache, so the
-/// process holds only the tables the fonts read, not a copy of the whole file.
+/// One font file of the data folder, opened once: every size and face opened from it reads through
+/// this one stream. SDL_ttf seeks before each read, so fonts sharing it never disturb one another (all
+/// text is drawn on the main thread). Reading the file through a stream keeps only the tables the
+/// fonts copy in memory, where a whole copy or a mapping would add the file's pages to the process.
 class FontFile {
 public:
-    /// The mapped file, or nullptr with `problem` saying why (missing, not a regular file, empty).
-    static std::unique_ptr<FontFile> Map(const std::filesystem::path& path, std::string& problem);
+    /// The opened file, or nullptr with `problem` saying why.
+    static std::unique_ptr<FontFile> Open(const std::filesystem::path& path, std::string& problem);
 
     ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
-    /// A new read-only stream over the whole file; every font opened from it must be closed before
-    /// this file is destroyed.
-    SDL_RWops* Stream() const;
-    std::size_t Bytes() const { return size_; }
+    /// The file's stream, rewound for a font to open from (SDL_ttf takes the position as the file's
+    /// start). Fonts must not close it, and every font opened from it must be closed before this file.
+    SDL_RWops* Rewound() const;
 
 private:
-    FontFile(const void* data, std::size_t size) : data_(data), size_(size) {}
+    explicit FontFile(SDL_RWops* stream) : stream_(stream) {}
 
-    const void* data_;
-    std::size_t size_;
+    SDL_RWops* stream_;
 };
 
 }  // namespace cv

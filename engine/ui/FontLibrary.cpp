@@ -31,7 +31,7 @@ TTF_Font* FontLibrary::Get(const FontAsset& font, int pixelSize) {
     std::string problem;
     TTF_Font* opened = nullptr;
     if (const FontFile* file = File(font.file, problem)) {
-        opened = TTF_OpenFontIndexRW(file->Stream(), 1, pixelSize, font.face);
+        opened = TTF_OpenFontIndexRW(file->Rewound(), 0, pixelSize, font.face);
         if (!opened) problem = TTF_GetError();
     }
     if (!opened && reported_.insert(font.file).second)

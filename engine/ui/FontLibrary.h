@@ -15,16 +15,16 @@ typedef struct _TTF_Font TTF_Font;
 namespace cv {
 
 /// Opens fonts of the data folder once per file, face and pixel size and keeps them open. Each file is
-/// mapped once and every size and face of it reads from that one mapping. One library serves the whole
+/// opened once and every size and face of it reads through that one file. One library serves the whole
 /// process (text of every canvas shares it).
 class FontLibrary {
 public:
-    /// Maps a font file; nullptr with the reason in `problem` when it cannot.
+    /// Opens a font file; nullptr with the reason in `problem` when it cannot.
     using FileOpener = std::function<std::unique_ptr<FontFile>(const std::filesystem::path&, std::string& problem)>;
 
     static FontLibrary& Shared();
 
-    explicit FontLibrary(FileOpener opener = FontFile::Map);
+    explicit FontLibrary(FileOpener opener = FontFile::Open);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -36,7 +36,7 @@ public:
     void Clear();
 
 private:
-    /// The kept file, mapped on first use; nullptr when it cannot be (problem then says why, the first time).
+    /// The kept file, opened on first use; nullptr when it cannot be (problem then says why, the first time).
     const FontFile* File(const std::string& name, std::string& problem);
 
     using Key = std::tuple<std::string, int, int>;

@@ -12,7 +12,7 @@
 namespace cv {
 namespace {
 
-/// A library over the shipped fonts whose file mappings are counted by file name.
+/// A library over the shipped fonts whose file opens are counted by file name.
 class FontLibraryTest : public test::EngineTest {
 protected:
     FontLibraryTest() { DataFolder::SetRoot(CV_TEST_DATA_DIR); }
@@ -24,10 +24,10 @@ protected:
         }));
     }
 
-    std::map<std::string, int> maps;
+    std::map<std::string, int> opens;
     FontLibrary library{[this](const std::filesystem::path& path, std::string& problem) {
-        ++maps[path.filename().string()];
-        return FontFile::Map(path, problem);
+        ++opens[path.filename().string()];
+        return FontFile::Open(path, problem);
     }};
 };
 
@@ -42,7 +42,7 @@ TEST_F(FontLibraryTest, EverySizeAndFaceOfAFileReadsItOnce) {
     EXPECT_NE(cjk, cjkOther);
     EXPECT_EQ(library.Get(FontAsset::DejaVuSans(), 20), small) << "a size once opened is kept";
     EXPECT_GT(TTF_FontHeight(large), TTF_FontHeight(small));
-    EXPECT_EQ(maps, (std::map<std::string, int>{{"DejaVuSans.ttf", 1}, {"NotoSansCJK-Regular.ttc", 1}}));
+    EXPECT_EQ(opens, (std::map<std::string, int>{{"DejaVuSans.ttf", 1}, {"NotoSansCJK-Regular.ttc", 1}}));
     EXPECT_TRUE(errors.empty());
 
     // Fonts of one file still read glyphs from it after others are opened and drawn.
@@ -53,7 +53,7 @@ TEST_F(FontLibraryTest, EverySizeAndFaceOfAFileReadsItOnce) {
 
     library.Clear();
     ASSERT_NE(library.Get(FontAsset::DejaVuSans(), 30), nullptr);
-    EXPECT_EQ(maps["DejaVuSans.ttf"], 2) << "Clear lets go of the files, so the next use maps again";
+    EXPECT_EQ(opens["DejaVuSans.ttf"], 2) << "Clear lets go of the files, so the next use opens again";
 }
 
 TEST_F(FontLibraryTest, AFileThatCannotBeReadStaysFailedAndIsLoggedOnce) {
@@ -65,12 +65,12 @@ TEST_F(FontLibraryTest, AFileThatCannotBeReadStaysFailedAndIsLoggedOnce) {
     for (const char* file : {"Missing.ttf", "Broken.ttf", "Empty.ttf"}) {
         SCOPED_TRACE(file);
         for (int size : {20, 30, 20}) EXPECT_EQ(library.Get({file, 0}, size), nullptr);
-        EXPECT_EQ(maps[file], 1) << "tried once, then remembered as failed";
+        EXPECT_EQ(opens[file], 1) << "tried once, then remembered as failed";
         EXPECT_EQ(LoggedLinesNaming(file), 1);
     }
     library.Clear();  // the data folder may have changed: a failed file is tried and reported again
     EXPECT_EQ(library.Get({"Missing.ttf", 0}, 20), nullptr);
-    EXPECT_EQ(maps["Missing.ttf"], 2);
+    EXPECT_EQ(opens["Missing.ttf"], 2);
     EXPECT_EQ(LoggedLinesNaming("Missing.ttf"), 2);
 }
 
