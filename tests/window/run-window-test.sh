@@ -88,8 +88,9 @@ DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 
 # start_in_window NAME ARGUMENTS...: the game in a window, its output in NAME.out and NAME.err; sets
-# game_pid and win. The desktop's ad answers at once, so its answer comes at the same frame in every
-# run. Under the address sanitizer a windowed run leaves out the leak check: the X, GL and D-Bus
+# game_pid and win. The desktop's ad stand-in finds no ad: a window run's frames come at the pace of the
+# machine, so the random draw that shows one (landing, back to the menu) would fall either way, and an
+# ad over the menu takes the click meant for its buttons. Under the address sanitizer a windowed run leaves out the leak check: the X, GL and D-Bus
 # client libraries keep memory to the end (some from libraries unloaded by then), and the game's own
 # code is leak-checked by the headless tests.
 window_id() { xdotool search --onlyvisible --name '^Cindervault$' 2>/dev/null | head -n 1; }
@@ -97,7 +98,7 @@ has_window() { [[ -n $(window_id) ]]; }
 start_in_window() {
   local name=$1
   shift
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 CINDERVAULT_AD_FAIL=load \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
@@ -184,7 +185,7 @@ report=$(tail -n 1 "$work/game.out")
 
 # ---- the recording, replayed headless on a fresh first launch, is the same run ----
 # Off the X display, as any headless run.
-env -u DISPLAY CINDERVAULT_AD_DELAY_MS=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+env -u DISPLAY CINDERVAULT_AD_DELAY_MS=0 CINDERVAULT_AD_FAIL=load SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$game" --headless --input "$recording" --prefs "$work/prefs-replay" --report >"$work/replay.out" \
   2>"$work/replay.err" || fail "the headless replay exited with $?"
 same_report headless "$(tail -n 1 "$work/replay.out")"
