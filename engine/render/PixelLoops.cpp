@@ -117,6 +117,16 @@ void TapsOf(int sourceLength, int destLength, Taps& taps) {
 
 }  // namespace
 
+int RunEnd(const uint32_t* row, int from, int end, uint32_t alpha) {
+    int x = from;
+#if CV_PIXELS_SSE2
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(alpha));
+    while (x + 4 <= end && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(Load(row + x), 24), wanted)) == 0xffff) x += 4;
+#endif
+    while (x < end && (row[x] >> 24) == alpha) ++x;
+    return x;
+}
+
 void Copy(const ArgbRows& source, const ArgbRows& screen, const Placement& at) {
     for (int j = 0; j < at.height; ++j)
         std::memcpy(screen.Row(at.y + j) + at.x, source.Row(at.sourceY + j) + at.sourceX,

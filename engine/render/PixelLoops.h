@@ -40,6 +40,9 @@ struct Modulation {
 // the same mode does, so a picture comes out the same whichever of the two draws it. `rows`, where
 // given, leaves out the clear columns of each band of a picture.
 
+/// The first pixel of `row` from `from` on (up to `end`) whose alpha is not `alpha`.
+int RunEnd(const uint32_t* row, int from, int end, uint32_t alpha);
+
 /// Opaque copy: the source's pixels as they are.
 void Copy(const ArgbRows& source, const ArgbRows& screen, const Placement& at);
 /// Alpha blending of an untinted picture.

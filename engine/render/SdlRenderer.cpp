@@ -75,7 +75,11 @@ void RunsOf(const uint32_t* argb, int width, int height, PictureRows& rows) {
         for (int x = 0; x < width;) {
             const int k = kind(x);
             int end = x + 1;
-            while (end < width && kind(end) == k) ++end;
+            if (k == 1) {
+                while (end < width && kind(end) == 1) ++end;
+            } else {
+                end = pixels::RunEnd(row, end, width, k == 0 ? 0u : 255u);
+            }
             const bool lone = end - x < Shortest && x > 0 && end < width;  // between others: part of a mixed run
             if (k == 0 && !lone) {
                 x = end;
