@@ -17,6 +17,8 @@
 namespace cv {
 namespace {
 
+constexpr std::size_t ScratchKeptPixels = 64 * 1024;  // more than a run of the light map's tiles
+
 Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
@@ -485,11 +487,19 @@ bool SdlRenderer::ScaledCopyOnScreen(const SdlTexture& texture, const SDL_Rect& 
         const StretchCache::Key key{texture.Id(), source.x, source.y, source.w, source.h, dest.w, dest.h};
         const pixels::ArgbRows* scaled = stretches_.Find(key);
         if (!scaled) {
-            const pixels::ArgbRows* room = stretches_.Make(key);
+            // A size that holds still is kept for the frames after; one that changes is stretched
+            // into scratch rows, for this frame only.
+            pixels::ArgbRows scratch{};
+            const pixels::ArgbRows* room = stretches_.HoldsStill(key) ? stretches_.Make(key) : nullptr;
+            if (!room) {
+                stretched_.resize(static_cast<std::size_t>(dest.w) * static_cast<std::size_t>(dest.h));
+                scratch = {stretched_.data(), dest.w * 4, dest.w, dest.h};
+                room = &scratch;
+            }
             void* texels = nullptr;
             int pitch = 0;
-            if (!room || SDL_LockTexture(texture.Handle(), nullptr, &texels, &pitch) != 0) {
-                if (room) stretches_.Forget(key);
+            if (SDL_LockTexture(texture.Handle(), nullptr, &texels, &pitch) != 0) {
+                if (room != &scratch) stretches_.Forget(key);
                 return false;
             }
             const pixels::ArgbRows picture{static_cast<uint32_t*>(texels), pitch, 0, 0};
@@ -503,6 +513,8 @@ bool SdlRenderer::ScaledCopyOnScreen(const SdlTexture& texture, const SDL_Rect& 
         else if (mode == SDL_BLENDMODE_ADD) pixels::Add(*scaled, screen, at, by, everyColumn);
         else if (by.None()) pixels::Blend(*scaled, screen, at, everyColumn);
         else pixels::BlendModulated(*scaled, screen, at, by, everyColumn);
+        // A large stretch not kept (a panel's first frame) leaves no large scratch behind.
+        if (stretched_.capacity() > ScratchKeptPixels) std::vector<uint32_t>().swap(stretched_);
         if (mode != SDL_BLENDMODE_NONE) ++stats_.blendedCopies;
         ++stats_.onScreenCopies;
         stats_.copiedPixels += static_cast<double>(dest.w) * dest.h;

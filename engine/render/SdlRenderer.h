@@ -115,7 +115,7 @@ private:
     DrawStats stats_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint32_t> readBack_;  // the part of a picture drawn into that a stretch reads
-    std::vector<uint32_t> stretched_;  // that part stretched, before it is multiplied in
+    std::vector<uint32_t> stretched_;  // that part stretched, or a stretch not kept, before it is drawn
     StretchCache stretches_;
     std::optional<Color> pendingClear_;  // the screen's clear, put off until something is drawn
 };

@@ -9,6 +9,18 @@ const pixels::ArgbRows* StretchCache::Find(const Key& key) {
     return &found->second.rows;
 }
 
+bool StretchCache::HoldsStill(const Key& key) {
+    for (Asked& asked : asked_) {
+        if (!(asked.key == key)) continue;
+        const bool still = asked.frame + 1 >= frame_;
+        asked.frame = frame_;
+        return still;
+    }
+    asked_[nextAsked_] = {key, frame_};
+    nextAsked_ = (nextAsked_ + 1) % AskedKept;
+    return false;
+}
+
 const pixels::ArgbRows* StretchCache::Make(const Key& key) {
     const std::size_t bytes = static_cast<std::size_t>(key.drawnWidth) * static_cast<std::size_t>(key.drawnHeight) * 4;
     if (key.drawnWidth <= 0 || key.drawnHeight <= 0 || bytes > CapBytes) return nullptr;

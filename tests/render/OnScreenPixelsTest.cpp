@@ -96,8 +96,8 @@ TEST_F(OnScreenPixelsTest, CopiesMatchSdls) {
     }
 }
 
-// Scaled copies (a panel's stretched slices): SDL's filtered stretch, then its blend. The second
-// frame draws from the kept stretch.
+// Scaled copies (a panel's stretched slices): SDL's filtered stretch, then its blend. The first
+// frame stretches for itself, the second keeps its stretch, the third draws from the kept one.
 TEST_F(OnScreenPixelsTest, ScaledCopiesMatchSdlsFrameAfterFrame) {
     auto& renderer = static_cast<SdlRenderer&>(window->GetRenderer());
     const std::shared_ptr<Texture> target = renderer.CreateRenderTarget(200, 100);
@@ -116,7 +116,7 @@ TEST_F(OnScreenPixelsTest, ScaledCopiesMatchSdlsFrameAfterFrame) {
             r.DrawQuad(*picture, corners, {0.05f, 0.1f, 0.8f, 0.5f}, c.tint, c.blend);
         };
         const std::vector<test::Rgb> bySdl = Drawn(target.get(), copy);
-        for (int frame = 0; frame < 2; ++frame) {
+        for (int frame = 0; frame < 3; ++frame) {
             const long before = renderer.Stats().onScreenCopies;
             EXPECT_EQ(Drawn(nullptr, copy), bySdl) << c.name << ", frame " << frame;
             EXPECT_EQ(renderer.Stats().onScreenCopies, before + 1) << c.name;

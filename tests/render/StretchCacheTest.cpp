@@ -23,7 +23,7 @@ TEST(StretchCacheTest, AStretchIsKeptWhileDrawnAndLetGoOnceNotDrawnForAWhile) {
 
 TEST(StretchCacheTest, PastTheCapTheStretchDrawnLongestAgoGoesFirst) {
     StretchCache cache;
-    const int side = 1024;  // 4 MiB each: two fit under the cap, a third does not
+    const int side = 720;  // about 2 MB each: two fit under the cap, a third does not
     ASSERT_NE(cache.Make(KeyOf(1, side)), nullptr);
     cache.NextFrame();
     ASSERT_NE(cache.Make(KeyOf(2, side)), nullptr);
@@ -35,6 +35,19 @@ TEST(StretchCacheTest, PastTheCapTheStretchDrawnLongestAgoGoesFirst) {
     EXPECT_EQ(cache.Find(KeyOf(2, side)), nullptr);
     EXPECT_NE(cache.Find(KeyOf(3, side)), nullptr);
     EXPECT_EQ(cache.Make(KeyOf(4, 2048)), nullptr) << "larger than the cap: never kept";
+}
+
+TEST(StretchCacheTest, OnlyASizeAskedForFrameAfterFrameHoldsStill) {
+    StretchCache cache;
+    EXPECT_FALSE(cache.HoldsStill(KeyOf(1, 16))) << "asked for the first time";
+    cache.NextFrame();
+    EXPECT_TRUE(cache.HoldsStill(KeyOf(1, 16))) << "asked for again the next frame";
+    EXPECT_FALSE(cache.HoldsStill(KeyOf(1, 17))) << "a growing picture asks for a new size each frame";
+    cache.NextFrame();
+    EXPECT_FALSE(cache.HoldsStill(KeyOf(1, 18)));
+    cache.NextFrame();
+    cache.NextFrame();
+    EXPECT_FALSE(cache.HoldsStill(KeyOf(1, 18))) << "asked for again, but not in the frame before";
 }
 
 }  // namespace
