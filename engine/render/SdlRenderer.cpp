@@ -486,10 +486,10 @@ bool SdlRenderer::ScaledCopyOnScreen(const SdlTexture& texture, const SDL_Rect& 
         if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.width || dest.y + dest.h > screen.height) return false;
         const StretchCache::Key key{texture.Id(), source.x, source.y, source.w, source.h, dest.w, dest.h};
         const pixels::ArgbRows* scaled = stretches_.Find(key);
+        pixels::ArgbRows scratch{};
         if (!scaled) {
             // A size that holds still is kept for the frames after; one that changes is stretched
             // into scratch rows, for this frame only.
-            pixels::ArgbRows scratch{};
             const pixels::ArgbRows* room = stretches_.HoldsStill(key) ? stretches_.Make(key) : nullptr;
             if (!room) {
                 stretched_.resize(static_cast<std::size_t>(dest.w) * static_cast<std::size_t>(dest.h));
