@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 
 #include "platform/SystemError.h"
 
@@ -54,25 +56,80 @@ RegularFile::ReadResult ReadOpen(int fd, std::size_t reportedBytes, std::size_t 
     return result;
 }
 
+/// A descriptor that closes itself unless it is handed on.
+class OpenDescriptor {
+public:
+    explicit OpenDescriptor(int fd) : fd_(fd) {}
+    ~OpenDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenDescriptor(const OpenDescriptor&) = delete;
+    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
+
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+/// Opens without waiting (a pipe with no writer would block the open itself) and refuses anything but
+/// a regular file within the limit. `facts` receives what fstat said.
+RegularFile::Status OpenChecked(const std::filesystem::path& file, std::size_t maxBytes, int& fd,
+                                struct stat& facts, std::string& problem) {
+    fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int openErrno = errno;
+        if (openErrno == ENOENT) {
+            problem = "is missing";
+            return RegularFile::Status::Missing;
+        }
+        problem = "cannot be opened: " + SystemErrorText(openErrno);
+        return RegularFile::Status::Unreadable;
+    }
+    if (::fstat(fd, &facts) != 0) {
+        problem = "cannot be examined: " + SystemErrorText(errno);
+        return RegularFile::Status::Unreadable;
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        problem = "is not a regular file";
+        return RegularFile::Status::NotRegular;
+    }
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) {
+        problem = TooLarge(maxBytes).problem;
+        return RegularFile::Status::TooLarge;
+    }
+    return RegularFile::Status::Ok;
+}
+
 }  // namespace
 
 RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int openErrno = errno;
-        if (openErrno == ENOENT) return Refused(Status::Missing, "is missing");
-        return Refused(Status::Unreadable, "cannot be opened: " + SystemErrorText(openErrno));
-    }
+    int fd = -1;
     struct stat facts {};
-    ReadResult result;
-    if (::fstat(fd, &facts) != 0) {
-        result = Refused(Status::Unreadable, "cannot be examined: " + SystemErrorText(errno));
-    } else if (!S_ISREG(facts.st_mode)) {
-        result = Refused(Status::NotRegular, "is not a regular file");
-    } else {
-        result = ReadOpen(fd, static_cast<std::size_t>(facts.st_size), maxBytes);
+    std::string problem;
+    const Status status = OpenChecked(file, maxBytes, fd, facts, problem);
+    const OpenDescriptor open(fd);
+    if (status != Status::Ok) return Refused(status, std::move(problem));
+    return ReadOpen(fd, static_cast<std::size_t>(facts.st_size), maxBytes);
+}
+
+RegularFile::OpenResult RegularFile::Open(const std::filesystem::path& file, std::size_t maxBytes) {
+    OpenResult result;
+    int fd = -1;
+    struct stat facts {};
+    result.status = OpenChecked(file, maxBytes, fd, facts, result.problem);
+    OpenDescriptor open(fd);
+    if (result.status != Status::Ok) return result;
+    // Reads of a regular file never wait, so the flag that kept the open from blocking can go.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    result.handle.reset(::fdopen(fd, "rb"));
+    if (!result.handle) {
+        result.status = Status::Unreadable;
+        result.problem = "cannot be opened: " + SystemErrorText(errno);
+        return result;
     }
-    ::close(fd);
+    open.Release();  // the handle closes it now
+    result.bytes = static_cast<std::size_t>(facts.st_size);
     return result;
 }
 

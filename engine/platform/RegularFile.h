@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace cv {
@@ -18,6 +20,22 @@ public:
     };
 
     static ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes);
+
+    struct Closer {
+        void operator()(std::FILE* handle) const { std::fclose(handle); }
+    };
+    using Handle = std::unique_ptr<std::FILE, Closer>;
+    struct OpenResult {
+        Status status = Status::Missing;
+        Handle handle;          ///< open for reading at the start; empty unless status is Ok
+        std::size_t bytes = 0;  ///< the file's size when it was opened
+        std::string problem;    ///< as in ReadResult
+    };
+
+    /// The same checks as Read, for a file read in pieces rather than whole (a font, a streamed track,
+    /// a cached picture): only a regular file of at most maxBytes is handed back, already open, so
+    /// what is read is the file that was checked.
+    static OpenResult Open(const std::filesystem::path& file, std::size_t maxBytes);
 };
 
 }  // namespace cv
