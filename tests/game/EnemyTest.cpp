@@ -400,6 +400,63 @@ TEST_F(EnemyTest, AWalkerTouchingTheShelterStrikesItAgainAndAgain) {
     }
 }
 
+struct DyingStrikeCase {
+    const char* name;
+    bool afterTheFirstStrike;  // killed once the first strike has landed, else during its wind-up
+    int strikesAfterDeath;
+};
+
+class DyingWalkerTest : public EnemyTest, public ::testing::WithParamInterface<DyingStrikeCase> {};
+
+// Death does not call off a strike already wound up, but a dying walker still touching the shelter
+// starts no new attack before it is gone.
+TEST_P(DyingWalkerTest, ADyingWalkerFinishesItsWindUpAndStrikesNoMore) {
+    walkerData.speed = 4.0f;
+    walkerData.hp = 1;
+    walkerData.attackSpeed = 0.5f;
+    EnemyBase& walker = Spawn("walker", {-14.0f, OnGround});
+    ASSERT_TRUE(StepUntil([&] { return walker.IsAttack(); }, 5.0f));
+    if (GetParam().afterTheFirstStrike) {
+        ASSERT_TRUE(StepUntil([&] { return TheShelter().Hp() < 100.0f; }, 1.0f));
+    }
+    const float before = TheShelter().Hp();
+    const double death = Kill(walker);
+    ASSERT_TRUE(walker.IsDead());
+    StepTo(death, 1.7f);
+    ASSERT_TRUE(walker.Owner().ActiveSelf()) << "still in the shelter's trigger";
+    EXPECT_EQ(TheShelter().Hp(), before - 4.0f * static_cast<float>(GetParam().strikesAfterDeath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DyingWalkerTest,
+                         ::testing::Values(DyingStrikeCase{"KilledDuringTheWindUp", false, 1},
+                                           DyingStrikeCase{"KilledAfterTheFirstStrike", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each attack plays one of the two attack animations with equal chance: four walkers at the shelter
+// attack 200 times (100 of each expected, a standard deviation of 7).
+TEST_F(EnemyTest, AWalkersAttacksShareTheirTwoAnimationsEvenly) {
+    walkerData.attackSpeed = 0.02f;
+    std::vector<EnemyBase*> walkers;
+    for (float x : {-5.0f, -4.5f, 4.5f, 5.0f}) walkers.push_back(&Spawn("walker", {x, OnGround}));
+    std::vector<bool> attacking(walkers.size(), false);
+    int first = 0, second = 0;
+    while (first + second < 200 && Now() < 60.0) {
+        Steps(1);
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const bool now = walkers[i]->IsAttack();
+            if (now && !attacking[i]) {
+                const std::string state = walkers[i]->animator->CurrentState();
+                ASSERT_TRUE(state == "Attack" || state == "Attack2") << state;
+                ++(state == "Attack" ? first : second);
+            }
+            attacking[i] = now;
+        }
+    }
+    ASSERT_EQ(first + second, 200);
+    EXPECT_GT(first, 78);
+    EXPECT_GT(second, 78);
+}
+
 // A flyer below its cruising height climbs straight up, then flies level to its patrol point, where
 // it holds: the attack, a fireball at 0.5 s turned about 179.52°, the strike at 0.9 s, the other
 // point as its target at 2.5 s, and on at 2.9 s when its attack is over.

@@ -354,4 +354,24 @@ TEST_F(GunTest, TheCountSwellsAndSettlesAfterEachShot) {
     EXPECT_EQ(text.LocalScale().x, text.LocalScale().y);
 }
 
+// With the quickest reload the shots come faster than a pulse lasts: each count restarts the pulse
+// from where it stands, so the count never swells past one pulse's peak and settles as after one.
+TEST_F(GunTest, AShotDuringAPulseRestartsItInsteadOfAddingASecond) {
+    for (int i = 0; i < 6; ++i) gun->IncreaseReloadingSpeed();
+    cv::Transform& text = magazine->bulletCountText->Owner().GetTransform();
+    Steps(50);
+    float peak = 0.0f;
+    for (int shot = 0; shot < 5; ++shot) {
+        gun->Shoot();
+        for (int i = 0; i < 3; ++i) {
+            Steps(1);
+            peak = std::max(peak, text.LocalScale().x);
+        }
+    }
+    ASSERT_EQ(magazine->BulletCount(), MagazineSize - 5);
+    Steps(50);
+    EXPECT_LT(peak, 1.37f);
+    EXPECT_NEAR(text.LocalScale().x, 1.3f, 0.006f);
+}
+
 }  // namespace

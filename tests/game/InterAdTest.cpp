@@ -14,7 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "DataBase/DB.h"
+#include "DataBase/GameData.h"
 #include "Localization/LocalizationManager.h"
+#include "Menu/LandingSettings.h"
 #include "PauseMenu.h"
 #include "ads/HouseAd.h"
 #include "ads/InterAd.h"
@@ -25,6 +28,7 @@
 #include "render/RenderSystem.h"
 #include "render/Window.h"
 #include "scenes/LanguageService.h"
+#include "scenes/MenuLanding.h"
 #include "scenes/PlatformServices.h"
 #include "support/GameTest.h"
 #include "ui/Button.h"
@@ -362,6 +366,51 @@ TEST_F(InterAdTest, AboutOneExitToTheMenuInSevenShowsAnAd) {
     }
     EXPECT_GT(shown, 910);
     EXPECT_LT(shown, 1090);
+    EXPECT_EQ(InterAd::Instance->AdsShown(), shown);
+}
+
+// A landing shows an ad about one time in three: 1500 landings on the real landing panel, with an ad
+// always ready, show 500 on average, with a standard deviation of 18. Each landing's load of the game
+// brings a fresh panel.
+class LandingAdTest : public InterAdTest {
+protected:
+    ~LandingAdTest() override { engine.DestroyAll(); }  // the store keeps a pointer to the choices
+
+    DataBase::GameData choices;
+};
+
+TEST_F(LandingAdTest, AboutOneLandingInThreeShowsAnAd) {
+    constexpr int Landings = 1500;
+    auto landingPanel = [&](cv::Engine& e) {
+        cv::BuildScope scope(e);
+        e.CreateObject("DataBase").AddComponent<DataBase::DB>(&choices);  // a later one leaves
+        cv::SceneObject& canvas = e.CreateObject("MenuUI");
+        canvas.AddComponent<cv::Canvas>().SetScreenSize(Screen);
+        scenes::BuildLandingPanel(e, canvas, nullptr).root->SetActive(true);
+    };
+    engine.Scenes().Register("Game", [&](cv::Engine& e) {
+        Build(e);
+        landingPanel(e);
+    });
+    LaunchWithAnAd();
+    landingPanel(engine);
+    cv::Ref<Menu::LandingSettings> panel;
+    int shown = 0;
+    for (int i = 0; i < Landings; ++i) {
+        if (!panel) {
+            Step();  // the panel's first frame
+            panel = engine.FindByName("LandingSettingsPanel")->GetComponent<Menu::LandingSettings>();
+        }
+        panel->StartLanding();
+        Step();
+        if (!AdOnScreen()) continue;
+        ++shown;
+        TapClose();
+        Answer();  // the close
+        Answer();  // the next ad
+    }
+    EXPECT_GT(shown, 440);
+    EXPECT_LT(shown, 560);
     EXPECT_EQ(InterAd::Instance->AdsShown(), shown);
 }
 

@@ -41,6 +41,31 @@ TEST_F(MenuSceneTest, PlayChoosePlanetTwoAndLandLoadsTheGameOnPlanetTwoAfterTwoS
     EXPECT_EQ(DB::Access->gameData->chosenUpgrade, -1);
 }
 
+// The loading panel reads "Analyzing planet" for its first 1.5 seconds, then "Map generation".
+TEST_F(MenuSceneTest, TheLoadingTextTakesItsSecondStepAfterOneAndAHalfSeconds) {
+    OpenMenu();
+    Tap("PlayButton");
+    Step(10);
+    Tap("LandButton");
+    const auto& words = *Localization::LocalizationManager::Instance;
+    const cv::Text& text = *Named("LoadText").GetComponent<cv::Text>();
+    EXPECT_EQ(text.GetText(), words.GetLocalizedValue("Analyzing planet"));
+    StepSeconds(1.4f);
+    EXPECT_EQ(text.GetText(), words.GetLocalizedValue("Analyzing planet"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(text.GetText(), words.GetLocalizedValue("Map generation"));
+}
+
+// A game left frozen or slowed (the time scale is the engine's, and outlives the scene) runs at normal
+// speed again in the menu.
+TEST_F(MenuSceneTest, TheMenuRunsAtNormalSpeedWhateverSpeedTheGameWasLeftAt) {
+    for (float left : {0.0f, 0.25f}) {
+        cv::Time::SetTimeScale(left);
+        OpenMenu();
+        EXPECT_EQ(cv::Time::TimeScale(), 1.0f) << "left at " << left;
+    }
+}
+
 TEST_F(MenuSceneTest, TheBestDaysAppearAfterAFifthOfASecondAndOutliveALanguageSwitch) {
     for (int best : {0, 12}) {
         store.SetInt("MaxSurviveDays", best);

@@ -145,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"Resume", [](cv::Engine& e) { e.SendApplicationPause(false); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The delay is drawn from 550 to 2599 minutes, both ends included: 30000 reminders draw each end
+// about 15 times, and never a minute beyond them.
+TEST_F(NotificationTest, TheDelayIsDrawnFrom550To2599MinutesBothIncluded) {
+    Notification& notification = Launch();
+    Step();
+    int shortest = 1 << 30, longest = 0;
+    for (int i = 0; i < 30000; ++i) {
+        notification.SendNotification();
+        shortest = std::min(shortest, notification.TimeForNotification());
+        longest = std::max(longest, notification.TimeForNotification());
+    }
+    EXPECT_EQ(shortest, 550);
+    EXPECT_EQ(longest, 2599);
+    const auto last = std::chrono::duration_cast<std::chrono::seconds>(service->sent.back().notification.fireTime -
+                                                                      service->sent.back().at);
+    EXPECT_NEAR(static_cast<double>(last.count()), notification.TimeForNotification() * 60.0, 1.0);
+}
+
 // The reminder's words follow the language of the scene that schedules it; the icons are the
 // packaged ones.
 TEST_F(NotificationTest, TheReminderSpeaksTheScenesLanguage) {

@@ -35,6 +35,17 @@ TEST_F(PauseMenuTest, PauseFreezesATenthOfARealSecondLaterAndResumeUnfreezes) {
     EXPECT_FALSE(Shown("PausePanel"));
 }
 
+// The tenth of a second is real time: a game slowed to a quarter (the slow motion just let go) still
+// freezes 0.1 real seconds after the press, not after 0.1 seconds of its own slow time.
+TEST_F(PauseMenuTest, ASlowedGameFreezesATenthOfARealSecondAfterThePause) {
+    PressKey("Space");
+    ASSERT_LT(cv::Time::TimeScale(), 0.3f);
+    Tap("PauseButton");
+    EXPECT_GT(cv::Time::TimeScale(), 0.0f) << "the press itself still runs";
+    StepSeconds(0.12f);
+    EXPECT_EQ(cv::Time::TimeScale(), 0.0f);
+}
+
 // The freeze that a pause set waiting still comes; with the panel closed the slow motion's climb
 // then brings the game back within its two real seconds.
 TEST_F(PauseMenuTest, AResumeWithinATenthOfASecondIsFollowedByThePause) {

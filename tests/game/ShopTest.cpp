@@ -403,6 +403,38 @@ TEST_F(ShopTest, SelectingAnotherStepShowsOnlyItsPriceAndZeroCostsAreNotPreviewe
     EXPECT_FALSE(Framed("SpeedBoost1")) << "a purchase ends the selection";
 }
 
+struct ZeroPriceCase {
+    const char* kind;
+    std::array<int, 3> price;  // gold, raspberyl, sapphire
+};
+
+class ZeroPriceTest : public ShopTest, public ::testing::WithParamInterface<ZeroPriceCase> {};
+
+// A designer's price of 0 in one kind leaves that count as it is while the other two show their
+// prices; the purchase still goes through.
+TEST_P(ZeroPriceTest, APriceOfZeroInOneKindIsNotPreviewed) {
+    Boost& step = BoostOf("GunPowerBoost1");
+    step.goldCost = GetParam().price[0];
+    step.raspberylCost = GetParam().price[1];
+    step.sapphireCost = GetParam().price[2];
+    Fill(20, 20, 20);
+    Open();
+    Tap("GunPowerBoost1");
+    const cv::Ref<cv::Text> counts[] = {Wallet().goldCountText, Wallet().raspberylCountText, Wallet().sapphireCountText};
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        const int price = GetParam().price[kind];
+        EXPECT_EQ(TextOf(counts[kind]), price ? "20 -<color=red>" + std::to_string(price) + "</color>" : "20") << kind;
+    }
+    Tap("ShopAcceptButton");
+    EXPECT_TRUE(Bought("GunPowerBoost1"));
+    EXPECT_EQ(Counts(), (std::array<int, 3>{20 - GetParam().price[0], 20 - GetParam().price[1], 20 - GetParam().price[2]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ZeroPriceTest,
+                         ::testing::Values(ZeroPriceCase{"Gold", {0, 3, 4}}, ZeroPriceCase{"Raspberyl", {2, 0, 4}},
+                                           ZeroPriceCase{"Sapphire", {2, 3, 0}}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
 TEST_F(ShopTest, ClosingRemovesThePreviewRestoresTheDescriptionAndDropsTheSelection) {
     Fill(20, 20, 20);
     Open();
