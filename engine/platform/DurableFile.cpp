@@ -41,6 +41,12 @@ bool WriteAll(int fd, std::string_view text, int& errorNumber) {
 
 }  // namespace
 
+std::filesystem::path DurableFile::SideFile(const std::filesystem::path& file) {
+    std::filesystem::path side = file;
+    side += "." + std::to_string(::getpid()) + ".tmp";
+    return side;
+}
+
 bool DurableFile::WriteSynced(const std::filesystem::path& file, std::string_view text, std::string& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -64,8 +70,7 @@ bool DurableFile::WriteSynced(const std::filesystem::path& file, std::string_vie
 
 bool DurableFile::Preserve(const std::filesystem::path& original, const std::filesystem::path& copy,
                            std::string& error) {
-    std::filesystem::path staging = copy;
-    staging += ".tmp";
+    const std::filesystem::path staging = SideFile(copy);
     std::error_code ec;
     std::filesystem::remove(staging, ec);
     if (::link(original.c_str(), staging.c_str()) != 0) {

@@ -10,6 +10,9 @@ namespace cv {
 /// Every function reports failure through its result and `error`; none throws.
 class DurableFile {
 public:
+    /// The side file this process writes before it replaces `file`: `file`.<process id>.tmp, so two
+    /// processes writing one file never write, or rename away, each other's side file.
+    static std::filesystem::path SideFile(const std::filesystem::path& file);
     /// Creates or truncates `file`, writes `text`, fsyncs and closes it.
     static bool WriteSynced(const std::filesystem::path& file, std::string_view text, std::string& error);
     /// Makes `copy` hold what `original` holds now (a hard link, or a copy where links are not

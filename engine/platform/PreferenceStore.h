@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,14 +13,18 @@ namespace cv {
 /// The game's key-value preferences (ints and strings), kept in `prefs.json` inside one folder.
 /// Every Set writes the file at once, crash-safely; the previous good file is kept as `prefs.json.bak`.
 /// No saved value is lost to a damaged file, and each load says in one error log line what it found:
-/// - a damaged file (not JSON, the wrong shape, too large) loads the backup when that is good, else
-///   nothing; values of the wrong type in an otherwise good file are skipped and taken from the backup
-///   when it has them. Before the first write the damaged file is kept as `prefs.json.damaged` (the
-///   older ones move to `.damaged.1`, `.damaged.2`), and it never becomes the backup;
+/// - a damaged file (not JSON, the wrong shape, too large, values of the wrong type) keeps its good
+///   values, and every key it lacks or holds wrongly comes from the backup when that is good. Before
+///   it is replaced the damaged file is kept as `prefs.json.damaged` (the older ones move to
+///   `.damaged.1`, `.damaged.2`), and it never becomes the backup; a damaged backup is kept aside the
+///   same way before it is replaced;
 /// - a file that exists but cannot be read at all (no permission, an I/O error, not a regular file)
 ///   loads the backup or nothing and is never written over in this launch: values live in memory only;
-/// - a file of a newer format loads nothing (its backup would mix versions) and is kept as
-///   `prefs.json.newer` before the first write.
+/// - a file of a newer format loads the backup when that is of this build's format, is kept as
+///   `prefs.json.newer` before it is replaced, and the backup is not replaced in that launch.
+/// Several launches may share the folder: each writes its own side file, and each write re-reads the
+/// file under a folder lock; when another launch wrote meanwhile, its new keys and the values this
+/// store left alone are taken, and a key marked KeepLargest never drops below what another launch saved.
 /// A store that was never opened lives in memory only.
 class PreferenceStore {
 public:
@@ -40,6 +45,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
     /// True when the key holds a value of either kind.
     bool HasKey(std::string_view key) const;
+    /// Marks an int key that only grows, such as a record: from the first time this store finds that
+    /// another launch on the folder saved a larger value, that value is the least it writes. Its own
+    /// smaller values still stand while no other launch saved one.
+    void KeepLargest(std::string_view key);
 
     /// The preference file; empty while the store is not opened.
     const std::filesystem::path& FilePath() const { return file_; }
@@ -47,19 +56,30 @@ public:
     std::size_t WriteCount() const { return writeCount_; }
 
 private:
-    /// What was found on disk at the load, which decides what the first write does with it.
-    enum class OnDisk { Missing, Good, Damaged, Newer, Unreadable };
-
     void Load();
     void Set(std::string_view key, PreferenceValue value);
     void Write();
+    /// Takes into values_ what another launch wrote since lastSeen_.
+    void TakeForeignWrite(const PreferenceMap& onDisk);
+    /// Raises each KeepLargest key of values_ to what another launch saved, when that is larger.
+    void KeepOthersLargest();
+    /// Replaces the backup with the file, keeping a damaged backup aside first.
+    void BackUp();
     std::filesystem::path Sibling(std::string_view suffix) const;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
     PreferenceMap values_;
+    /// The values as this store last loaded or wrote them: a file on disk that holds others was
+    /// written by another launch.
+    PreferenceMap lastSeen_;
+    /// The keys marked KeepLargest, each with the largest value another launch saved (none yet: empty).
+    std::map<std::string, std::optional<int>, std::less<>> othersLargest_;
     std::size_t writeCount_ = 0;
-    OnDisk onDisk_ = OnDisk::Missing;
+    /// The file could not be read at the load, so it may hold values: never replaced in this launch.
+    bool readOnly_ = false;
+    /// A newer build's file was found: the backup of this build's format stays for this launch.
+    bool keepBackup_ = false;
 };
 
 }  // namespace cv

@@ -29,6 +29,7 @@ void Prefs::SetInt(std::string_view key, int value) { Store(key).SetInt(key, val
 std::string Prefs::GetString(std::string_view key, std::string_view def) { return Store(key).GetString(key, def); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Store(key).SetString(key, value); }
 bool Prefs::HasKey(std::string_view key) { return Store(key).HasKey(key); }
+void Prefs::KeepLargest(std::string_view key) { Store(key).KeepLargest(key); }
 
 std::filesystem::path Prefs::Folder() {
     const PreferenceStore* store = Installed();

@@ -20,6 +20,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view def = "");
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    /// See PreferenceStore::KeepLargest: the int key only grows across launches sharing the folder.
+    static void KeepLargest(std::string_view key);
     /// The installed store's folder (other per-user files go beside it); empty while none is installed.
     static std::filesystem::path Folder();
 

@@ -1,4 +1,8 @@
+#include <climits>
+#include <ostream>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "DataBase/DB.h"
 #include "scenes/GameDataAsset.h"
@@ -109,6 +113,77 @@ TEST_F(DBTest, ValueWrittenIsThereAtTheNextLaunch) {
     CreateStore().SetIsSFXOn(false);
     Relaunch();
     EXPECT_EQ(store.GetInt("SFXState", -1), 0);
+}
+
+/// A stored setting the game never writes, and what the store reads it as.
+struct StoredSettingCase {
+    const char* key;
+    int stored;
+    int (*read)(const DB&);
+    int expected;
+};
+void PrintTo(const StoredSettingCase& c, std::ostream* out) { *out << c.key << " " << c.stored; }
+
+int Days(const DB& db) { return db.MaxSurviveDays(); }
+int Quality(const DB& db) { return db.GraphicsQuality(); }
+int Rate(const DB& db) { return db.FrameRate(); }
+int Shake(const DB& db) { return db.ShakeStrength(); }
+int Music(const DB& db) { return db.IsMusicOn(); }
+int Rumble(const DB& db) { return db.IsRumbleOn(); }
+int VSync(const DB& db) { return db.IsVSyncOn(); }
+int Upgrade0(const DB& db) { return db.GetUpgradeReachedStatus(0); }
+
+const StoredSettingCase kOutOfRange[] = {
+    {"MaxSurviveDays", -1, Days, 0},
+    {"MaxSurviveDays", INT_MIN, Days, 0},
+    // An unknown level reads as low, as it always has.
+    {"GraphicsQuality", 3, Quality, DB::LowGraphicsQuality},
+    {"GraphicsQuality", -1, Quality, DB::LowGraphicsQuality},
+    {"GraphicsQuality", INT_MAX, Quality, DB::LowGraphicsQuality},
+    {"FrameRate", INT_MIN, Rate, DB::DefaultFrameRate},
+    {"FrameRate", 0, Rate, DB::DefaultFrameRate},
+    {"FrameRate", -60, Rate, DB::DefaultFrameRate},
+    {"FrameRate", 1001, Rate, DB::DefaultFrameRate},
+    {"ShakeStrength", 3, Shake, DB::ShakeFull},
+    {"ShakeStrength", INT_MIN, Shake, DB::ShakeFull},
+    // A stored boolean other than 1 reads as false.
+    {"MusicState", 2, Music, 0},
+    {"Rumble", -1, Rumble, 0},
+    {"VSync", INT_MAX, VSync, 0},
+    {"IsUpgradeReached0", 7, Upgrade0, 0},
+};
+
+class StoredSettingRangeTest : public DBTest, public ::testing::WithParamInterface<StoredSettingCase> {};
+
+TEST_P(StoredSettingRangeTest, AValueTheGameNeverWritesReadsAsTheDefaultWithOneLineAndIsMended) {
+    const StoredSettingCase& c = GetParam();
+    store.SetInt(c.key, c.stored);
+    const DB& db = CreateStore();
+    EXPECT_EQ(c.read(db), c.expected);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
+    EXPECT_EQ(store.GetInt(c.key, -1), c.expected) << "written back, so the next launch is quiet";
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredSettingRangeTest, ::testing::ValuesIn(kOutOfRange), [](const auto& info) {
+    const long long stored = info.param.stored;
+    return std::string(info.param.key) + (stored < 0 ? "Minus" : "") + std::to_string(stored < 0 ? -stored : stored);
+});
+
+TEST_F(DBTest, EveryValueTheGameWritesLoadsAsItIsAndQuietly) {
+    const std::pair<const char*, int> stored[] = {
+        {"MaxSurviveDays", 0}, {"MaxSurviveDays", INT_MAX}, {"GraphicsQuality", 0}, {"GraphicsQuality", 1},
+        {"FrameRate", 1},      {"FrameRate", 1000},         {"ShakeStrength", 0},   {"ShakeStrength", 1},
+        {"MusicState", 0},     {"Rumble", 0},               {"VSync", 1},           {"IsUpgradeReached0", 1},
+    };
+    for (const auto& [key, value] : stored) {
+        SCOPED_TRACE(std::string(key) + " " + std::to_string(value));
+        DB::Access = nullptr;
+        store.SetInt(key, value);
+        CreateStore();
+        EXPECT_EQ(store.GetInt(key, -1), value);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(GameDataTest, RandomPlanetCoversEveryDescribedPlanetAndNoOther) {

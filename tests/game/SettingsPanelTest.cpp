@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -178,6 +179,23 @@ TEST_F(SettingsPanelTest, HiddenAtStartAndShowsTheStoredSettingsWhenFirstShown) 
     EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 1.0f);
     EXPECT_EQ(store.GetInt("MusicState", -1), 0) << "showing the stored state writes nothing back";
     EXPECT_EQ(router.ElementAt({10.0f, 10.0f}), nullptr) << "the shade keeps pointers off the menu behind";
+}
+
+TEST_F(SettingsPanelTest, StoredSettingsTheGameNeverWritesShowAsTheDefaults) {
+    store.SetInt("FrameRate", INT_MIN);
+    store.SetInt("GraphicsQuality", INT_MAX);
+    store.SetInt("ShakeStrength", -1);
+    store.SetInt("MusicState", 5);
+    Launch();
+    Open();
+    EXPECT_EQ(Named("FrameRateValue").GetComponent<cv::Text>()->GetText(), "60");
+    EXPECT_FLOAT_EQ(Named("FrameRateSlider").GetComponent<cv::Slider>()->Value(), 0.5f);
+    EXPECT_EQ(System::FPSController::TargetFrameRate(), 60);
+    EXPECT_TRUE(OutlineOn("GraphicsLowButton"));
+    EXPECT_TRUE(OutlineOn("ShakeFullButton"));
+    EXPECT_FALSE(ToggleOn("MusicToggle"));
+    EXPECT_EQ(errors.size(), 4u) << "one line for each value";
+    EXPECT_EQ(store.GetInt("FrameRate", -1), 60) << "mended on disk";
 }
 
 /// A switch of the panel, its preference and what it does at once.

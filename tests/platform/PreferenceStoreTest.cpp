@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
+#include "platform/DurableFile.h"
 #include "support/TempFolder.h"
 
 namespace cv {
@@ -88,7 +89,9 @@ TEST_F(PreferenceStoreTest, EachWriteKeepsThePreviousFileAsBackup) {
     const std::string afterFirst = test::ReadBytes(File());
     store.SetInt("Days", 2);
     EXPECT_EQ(test::ReadBytes(File(".bak")), afterFirst);
-    EXPECT_FALSE(std::filesystem::exists(File(".tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << "no side file is left: " << entry.path();
+    }
 }
 
 TEST_F(PreferenceStoreTest, InvalidUtf8IsSavedAsValidJson) {
@@ -134,6 +137,55 @@ TEST_F(PreferenceStoreTest, NewerFormatReadsEmptyAndIsKeptAsideBeforeTheFirstWri
     EXPECT_EQ(Reopen().GetInt("Days"), 2);
 }
 
+// One flipped digit turns the format number newer: the launch must still start from the backup of this
+// build's format, and that backup must outlast the launch's writes.
+TEST_F(PreferenceStoreTest, NewerFormatBesideABackupOfThisFormatLoadsTheBackupAndKeepsIt) {
+    PreferenceStore& first = Reopen();
+    first.SetInt("MaxSurviveDays", 5);
+    first.SetInt("IsUpgradeReached1", 1);
+    first.SetString("Language", "de_DE");
+    first.SetInt("Saves", 1);  // the backup now holds the three values too
+    const std::string backup = test::ReadBytes(File(".bak"));
+    std::string flipped = test::ReadBytes(File());
+    flipped.replace(flipped.find("\"format\": 1"), 11, "\"format\": 7");
+    test::WriteBytes(File(), flipped);
+    log_.Clear();
+
+    PreferenceStore& store = Reopen();
+    EXPECT_EQ(store.GetInt("IsUpgradeReached1"), 1);
+    EXPECT_EQ(store.GetString("Language"), "de_DE");
+    ASSERT_EQ(log_.Errors().size(), 1u);
+    EXPECT_NE(log_.Errors()[0].find("format 7"), std::string::npos) << log_.Errors()[0];
+    EXPECT_NE(log_.Errors()[0].find("using the backup"), std::string::npos) << log_.Errors()[0];
+    store.SetInt("IsUpgradeReached0", 0);
+    store.SetInt("IsUpgradeReached2", 0);
+    store.SetInt("MaxSurviveDays", 6);
+    EXPECT_EQ(test::ReadBytes(File(".newer")), flipped);
+    EXPECT_EQ(test::ReadBytes(File(".bak")), backup) << "the backup of this format is not replaced in this launch";
+
+    PreferenceStore& next = Reopen();
+    EXPECT_EQ(next.GetInt("MaxSurviveDays"), 6);
+    EXPECT_EQ(next.GetInt("IsUpgradeReached1"), 1);
+    EXPECT_EQ(next.GetString("Language"), "de_DE");
+}
+
+TEST_F(PreferenceStoreTest, NewerFormatBesideANewerBackupStartsEmptyAndKeepsBoth) {
+    std::filesystem::create_directories(Folder());
+    const std::string newer = R"({"format": 2, "ints": {"Days": 9}, "strings": {}})";
+    const std::string newerBackup = R"({"format": 2, "ints": {"Days": 8}, "strings": {}})";
+    test::WriteBytes(File(), newer);
+    test::WriteBytes(File(".bak"), newerBackup);
+    PreferenceStore& store = Reopen();
+    EXPECT_FALSE(store.HasKey("Days"));
+    store.SetInt("Days", 1);
+    store.SetInt("Days", 2);
+    EXPECT_EQ(test::ReadBytes(File(".newer")), newer);
+    EXPECT_EQ(test::ReadBytes(File(".bak")), newerBackup);
+    Reopen().SetInt("Days", 3);  // the next launch replaces the backup, keeping the newer one aside first
+    EXPECT_EQ(test::ReadBytes(File(".damaged")), newerBackup);
+    EXPECT_EQ(Reopen().GetInt("Days"), 3);
+}
+
 struct WriteObstacle {
     const char* name;
     void (*place)(const std::filesystem::path& tmpFile);
@@ -147,7 +199,7 @@ TEST_P(PreferenceWriteFailureTest, FailedWriteLogsKeepsTheValueInMemoryAndLeaves
     PreferenceStore& store = Reopen();
     store.SetInt("Days", 1);
     const std::string saved = test::ReadBytes(File());
-    GetParam().place(File(".tmp"));
+    GetParam().place(DurableFile::SideFile(File()));
     log_.Clear();
 
     store.SetInt("Days", 2);

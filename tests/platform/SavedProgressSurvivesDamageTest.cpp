@@ -143,6 +143,13 @@ const DamageCase kCases[] = {
              "GraphicsQuality": 0}, "strings": {"Language": 5}})");
      },
      Progress{7, 1, 0, "de_DE"}, Progress{7, 0, 0, "en_US"}},
+    {"WrongTypedValueAndKeysMissing", Kind::PartlyDamaged,
+     [](const std::filesystem::path& file) {
+         // The unlocked upgrade and the language are gone; the backup still has them.
+         test::WriteBytes(file, R"({"format": 1, "ints": {"MaxSurviveDays": "7", "GraphicsQuality": 0},
+             "strings": {}})");
+     },
+     Progress{5, 1, 0, "de_DE"}, Progress{0, 0, 0, "en_US"}},
     {"ReadError", Kind::Unreadable,
      [](const std::filesystem::path& file) {
          // A regular file whose first bytes the kernel cannot read: it answers with an I/O error.
@@ -242,6 +249,48 @@ TEST_F(DamagedFileKeptAsideTest, APartlyDamagedFileNeverBecomesTheBackup) {
     store.SetInt("IsUpgradeReached0", 0);
     EXPECT_EQ(test::ReadBytes(File(".bak")), olderSave);
 }
+
+// A damaged backup beside a file that is missing or good: three launches' worth of writes later the
+// backup's bytes are still in some kept file, and the backup is good again.
+struct DamagedBackup {
+    const char* name;
+    std::string bytes;
+};
+void PrintTo(const DamagedBackup& backup, std::ostream* out) { *out << backup.name; }
+
+const DamagedBackup kDamagedBackups[] = {
+    {"Truncated", PreferenceFormat::Serialize(kOlderSave).substr(0, 40)},
+    {"WrongTypedValue", R"({"format": 1, "ints": {"MaxSurviveDays": "5", "IsUpgradeReached1": 1}, "strings": {}})"},
+    {"NewerFormat", R"({"format": 2, "ints": {"MaxSurviveDays": 5}, "strings": {}})"},
+    {"NotJson", "\x01\x02 not json"},
+};
+
+class DamagedBackupTest : public DamagedFileKeptAsideTest,
+                          public ::testing::WithParamInterface<std::tuple<DamagedBackup, bool>> {};
+
+TEST_P(DamagedBackupTest, IsKeptAsideBeforeItIsReplaced) {
+    const auto& [backup, withFile] = GetParam();
+    test::WriteBytes(File(".bak"), backup.bytes);
+    if (withFile) test::WriteBytes(File(), PreferenceFormat::Serialize(kLatestSave));
+    for (int launch = 0; launch < 3; ++launch) {
+        PreferenceStore store;
+        store.Open(temp_.Path());
+        WriteLikeALaunch(store);
+    }
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.Path())) {
+        kept = kept || test::ReadBytes(entry.path()) == backup.bytes;
+    }
+    EXPECT_TRUE(kept) << "the damaged backup is in no file";
+    EXPECT_TRUE(PreferenceFormat::Parse(test::ReadBytes(File(".bak"))).status == PreferenceFormat::Status::Good);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, DamagedBackupTest,
+                         ::testing::Combine(::testing::ValuesIn(kDamagedBackups), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BesideAGoodFile" : "WithoutTheFile");
+                         });
 
 // A pipe named like the file must neither hang the launch nor be replaced. The child process ends on
 // an alarm if the open blocks, which fails the test instead of hanging the run.

@@ -1,11 +1,13 @@
 #include "DB.h"
 
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "VeskCache/System/ConvertExt.h"
 #include "Localization/LocalizationManager.h"
+#include "System/FPSController.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "platform/Prefs.h"
@@ -23,6 +25,23 @@ std::string UpgradeKey(int index) { return "IsUpgradeReached" + std::to_string(i
 void CheckUpgradeIndex(int index) {
     if (index < 0 || index > 2) throw std::out_of_range("upgrade index " + std::to_string(index) + " is not 0, 1 or 2");
 }
+
+/// The stored int of `key` (`def` when absent) when it lies in min..max. A value the game never writes
+/// (a damaged or edited file) reads as `fallback`, says so in one log line and is written back, so
+/// nothing downstream computes with it and the next launch finds the file mended.
+int StoredSetting(const std::string& key, int def, int min, int max, int fallback) {
+    const int value = cv::Prefs::GetInt(key, def);
+    if (value >= min && value <= max) return value;
+    cv::Log::Error("DB: stored " + key + " " + std::to_string(value) + " is outside " + std::to_string(min) +
+                   ".." + std::to_string(max) + "; using " + std::to_string(fallback));
+    cv::Prefs::SetInt(key, fallback);
+    return fallback;
+}
+
+int StoredNumber(const std::string& key, int def, int min, int max) { return StoredSetting(key, def, min, max, def); }
+
+/// A stored boolean other than 1 reads as false.
+bool StoredFlag(const std::string& key, int def) { return StoredSetting(key, def, 0, 1, 0) == 1; }
 }  // namespace
 
 void DB::Awake() {
@@ -32,16 +51,22 @@ void DB::Awake() {
         return;
     }
     Access = this;
-    _maxSurviveDays = cv::Prefs::GetInt("MaxSurviveDays", 0);
-    _graphicsQuality = cv::Prefs::GetInt("GraphicsQuality", HighGraphicsQuality);
-    _isMusicOn = ConvertExt::ToBool(cv::Prefs::GetInt("MusicState", 1));
-    _isSFXOn = ConvertExt::ToBool(cv::Prefs::GetInt("SFXState", 1));
-    _isBruhModeOn = ConvertExt::ToBool(cv::Prefs::GetInt("BruhMode", 0));
-    _frameRate = cv::Prefs::GetInt("FrameRate", DefaultFrameRate);
-    _isVSyncOn = ConvertExt::ToBool(cv::Prefs::GetInt("VSync", 0));
-    _shakeStrength = cv::Prefs::GetInt("ShakeStrength", ShakeFull);
-    _isRumbleOn = ConvertExt::ToBool(cv::Prefs::GetInt("Rumble", 1));
-    for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, ConvertExt::ToBool(cv::Prefs::GetInt(UpgradeKey(i), 0)));
+    // Another launch on the same folder may save at the same time: the record it reaches is kept too.
+    cv::Prefs::KeepLargest("MaxSurviveDays");
+    for (int i = 0; i < 3; ++i) cv::Prefs::KeepLargest(UpgradeKey(i));
+    _maxSurviveDays = StoredNumber("MaxSurviveDays", 0, 0, std::numeric_limits<int>::max());
+    // An unknown level has always been read as low, the one no phone is too weak for.
+    _graphicsQuality =
+        StoredSetting("GraphicsQuality", HighGraphicsQuality, LowGraphicsQuality, HighGraphicsQuality, LowGraphicsQuality);
+    _isMusicOn = StoredFlag("MusicState", 1);
+    _isSFXOn = StoredFlag("SFXState", 1);
+    _isBruhModeOn = StoredFlag("BruhMode", 0);
+    _frameRate = StoredNumber("FrameRate", DefaultFrameRate, System::FPSController::MinFPS,
+                              System::FPSController::MaxFPS);
+    _isVSyncOn = StoredFlag("VSync", 0);
+    _shakeStrength = StoredNumber("ShakeStrength", ShakeFull, ShakeOff, ShakeFull);
+    _isRumbleOn = StoredFlag("Rumble", 1);
+    for (int i = 0; i < 3; ++i) SetUpgradeReachedStatus(i, StoredFlag(UpgradeKey(i), 0));
     Owner().KeepAcrossLoads();
 }
 

@@ -29,6 +29,10 @@ public:
 
     explicit DB(GameData* gameData = nullptr) : gameData(gameData) {}
 
+    /// Loads every setting, range-checked: a stored value the game never writes (a negative best, an
+    /// unknown shake strength, a frame rate outside what the frame-rate controller takes) reads as the
+    /// default, an unknown quality as low and a boolean other than 0 or 1 as false; each logs one line
+    /// and is written back. The record keys are marked to keep their larger value across launches.
     void Awake() override;
     /// First frame: subscribes the planet descriptions to the current language service and fills them.
     void Start() override;
