@@ -28,10 +28,16 @@ namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr int HeadlessWidth = 1280;
 constexpr int HeadlessHeight = 720;
+
+std::filesystem::path WorkingFolder() {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    return ec ? "." : folder;
+}
 }  // namespace
 
 Application::Application(Options options, InputScript script)
-    : options_(std::move(options)), script_(std::move(script)) {
+    : options_(std::move(options)), shots_(options_.shots.value_or(WorkingFolder())), script_(std::move(script)) {
     scenes::RegisterAll(engine_);
     // A recording replays the run it came from: how that run started wins over the command line.
     const RecordedStart& recorded = script_.start;
@@ -39,7 +45,8 @@ Application::Application(Options options, InputScript script)
     if (recorded.scene) options_.scene = *recorded.scene;
     if (recorded.planet) options_.planet = *recorded.planet;
     if (recorded.upgrade) options_.upgrade = *recorded.upgrade;
-    if (recorded.prefs) recordedPrefs_ = std::make_unique<RecordedPrefs>(*recorded.prefs);
+    // Never on the player's own saves: a recording that carries none replays on none.
+    if (script_.Recorded()) recordedPrefs_ = std::make_unique<RecordedPrefs>(recorded.prefs);
 }
 
 Application::~Application() {
@@ -60,7 +67,7 @@ bool Application::OpenWindow() {
     render_ = std::make_unique<cv::RenderSystem>(window_->GetRenderer());
     render_->AddLayer(canvases_);
     runner_ = std::make_unique<InputCommandRunner>(engine_, pointers_,
-                                                   [this](const std::string& path) { SaveScreenshot(path); });
+                                                   [this](const std::string& name) { TakeScriptShot(name); });
     events_ = std::make_unique<EventPump>(*runner_, *window_);
     events_->SetLiveInput(!script_.Replays());
     drawEveryFrame_ = !options_.headless || script_.start.window;
@@ -85,7 +92,9 @@ bool Application::Start() {
     if (options_.dataDir) cv::DataFolder::SetRoot(*options_.dataDir);
     if (!recordedPrefs_)
         prefs_.Open(cv::PreferenceStore::DefaultFolder(options_.prefsDir));
-    else if (!recordedPrefs_->Folder().empty())
+    else if (recordedPrefs_->Folder().empty())
+        return false;  // without its own folder the replay would write the player's (the notifications' file)
+    else
         prefs_.Open(recordedPrefs_->Folder());
     cv::Prefs::Install(&prefs_);
     seed_ = options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
@@ -127,7 +136,7 @@ int Application::Run() {
         if (!options_.headless) Pace(last, recorded.value_or(0.0f));
     }
     Finish();
-    return 0;
+    return writeFailed_ || (recorder_ && !recorder_->Whole()) ? 1 : 0;
 }
 
 void Application::Pace(std::chrono::steady_clock::time_point frameStart, float atLeastSeconds) {
@@ -145,7 +154,7 @@ bool Application::StartRecording() {
     if (!recorder_->Open(*options_.record)) return false;
     const cv::Vec2 screen = window_->DrawableSize();
     recorder_->Start({seed_, options_.scene, options_.planet, options_.upgrade, static_cast<int>(screen.x),
-                      static_cast<int>(screen.y), !options_.headless, RecordedPrefs::Read(prefs_.FilePath())});
+                      static_cast<int>(screen.y), !options_.headless, RecordedPrefs::Describe(prefs_.Values())});
     runner_->Watch([this](const InputCommand& c) { recorder_->Command(frames_, c); });
     return true;
 }
@@ -158,9 +167,15 @@ bool Application::KeepRunning() const {
     return !(options_.headless && options_.input && input_->Finished(frames_));
 }
 
-void Application::SaveScreenshot(const std::filesystem::path& file) {
+void Application::TakeScriptShot(const std::string& name) {
+    // Drawn even when refused: drawing lays out the canvases, so a replay goes on as recorded.
     render_->DrawFrame();
-    if (!window_->GetRenderer().SaveScreenshot(file)) cv::Log::Error("could not write the screenshot " + file.string());
+    if (const std::optional<std::filesystem::path> file = shots_.Place(name)) WriteScreenshot(*file);
+}
+
+void Application::WriteScreenshot(const std::filesystem::path& file) {
+    // The renderer's log line says why.
+    if (!window_->GetRenderer().SaveScreenshot(file)) writeFailed_ = true;
 }
 
 void Application::RunFrame(float seconds) {
@@ -185,7 +200,10 @@ void Application::DumpMapOnce() {
 
 void Application::Finish() {
     engine_.SendApplicationQuit();
-    if (options_.screenshot) SaveScreenshot(*options_.screenshot);
+    if (options_.screenshot) {
+        render_->DrawFrame();
+        WriteScreenshot(*options_.screenshot);
+    }
     if (recorder_) recorder_->End(frames_);
     if (options_.report) PrintReport();
 }

@@ -10,6 +10,7 @@
 #include "InputPlayer.h"
 #include "InputRecorder.h"
 #include "RecordedPrefs.h"
+#include "ShotFolder.h"
 #include "autoplay/Autoplayer.h"
 #include "core/Engine.h"
 #include "physics/PhysicsWorld.h"
@@ -34,7 +35,7 @@ public:
     const cv::SceneLibrary& Scenes() { return engine_.Scenes(); }
 
     /// Runs until quit or the frame limit; returns the process exit code (1 when the platform or the
-    /// scene could not start).
+    /// scene could not start, or a screenshot or the recording could not be written).
     int Run();
 
 private:
@@ -47,7 +48,10 @@ private:
     void PrintReport() const;
     /// Adds the scene to the run's sequence when one was loaded since the last call.
     void NoteSceneLoads();
-    void SaveScreenshot(const std::filesystem::path& file);
+    /// A script's screenshot, by bare name into the shots folder.
+    void TakeScriptShot(const std::string& name);
+    /// Writes the frame drawn last; a picture that could not be written makes the run's exit code 1.
+    void WriteScreenshot(const std::filesystem::path& file);
     bool KeepRunning() const;
     /// Waits out the rest of a windowed frame at the scene's target frame rate, and for at least
     /// `atLeastSeconds` from the frame's start.
@@ -56,6 +60,7 @@ private:
 
     Options options_;
     std::unique_ptr<RecordedPrefs> recordedPrefs_;  // a replay's own copy of the recorded saves
+    ShotFolder shots_;
     cv::PreferenceStore prefs_;
     cv::Engine engine_;
     cv::PhysicsWorld physics_{engine_};
@@ -72,6 +77,7 @@ private:
     uint32_t seed_ = 0;                        // the random source's seed, given or chosen
     bool drawEveryFrame_ = false;              // in a window, or replaying a windowed run
     bool mapDumped_ = false;
+    bool writeFailed_ = false;                 // a screenshot could not be written
     uint64_t frames_ = 0;
     std::vector<std::string> scenes_;
     uint64_t sceneLoadsNoted_ = 0;

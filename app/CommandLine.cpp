@@ -29,15 +29,18 @@ std::string Usage() {
            "  --data DIR        read the game's data files from DIR (it must hold Languages/en_US.json)\n"
            "  --screenshot PATH write the last frame as a PNG file when the run ends\n"
            "  --input FILE      play timed input: 'at T joystick X Y', 'at T press|release|click NAME',\n"
-           "                    'at T key KEY down|up', 'at T screenshot PATH', 'at T quit'\n"
+           "                    'at T key KEY down|up', 'at T screenshot NAME', 'at T quit'\n"
            "                    (T in seconds, 0 to " + std::to_string(static_cast<int>(InputScript::MaxSeconds)) +
            "; KEY a key name SDL knows, such as Left or Space); a file written by\n"
-           "                    --record replays that run exactly: its seed, start, saves and frame times\n"
+           "                    --record replays that run exactly: its seed, start, saves and frame times,\n"
+           "                    on a throwaway copy of its saves\n"
+           "  --shots DIR       the folder of the script's screenshots (default: the working folder); a\n"
+           "                    screenshot NAME is a bare file name, and one that exists is not taken\n"
            "  --record FILE     write everything that reached the game (pointers, keys, gamepad, script\n"
            "                    commands) with its frame, each frame's length, the seed and the saved\n"
            "                    progress and settings the run started from to FILE\n"
-           "  --autoplay [GAMES] the built-in player plays through the game's own controls; with GAMES,\n"
-           "                    the run ends once that many games are over\n"
+           "  --autoplay [GAMES] the built-in player plays through the game's own controls; with GAMES\n"
+           "                    (1 or more), the run ends once that many games are over\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
@@ -46,8 +49,9 @@ std::string Usage() {
            "                    Languages) against en_US and exit: 0 when all is well, 1 otherwise\n"
            "  --help            show this text\n"
            "The environment variable CINDERVAULT_PREFS_DIR also chooses the preference folder.\n"
-           "Exit codes: 0 all went well; 1 the game could not start, or --check-languages found a problem;\n"
-           "2 a bad command line or input script (one line says why, then this text).\n";
+           "Exit codes: 0 all went well; 1 the game could not start, a file could not be written, or\n"
+           "--check-languages found a problem; 2 a bad command line or input script (one line says why,\n"
+           "then this text).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -70,6 +74,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
         {"--input", [&](const std::string& v) { return !v.empty() && (o.input = v, true); }},
         {"--record", [&](const std::string& v) { return !v.empty() && (o.record = v, true); }},
+        {"--shots", [&](const std::string& v) { return !v.empty() && (o.shots = v, true); }},
         {"--planet", [&](const std::string& v) { return ParseNumber<int>(v, o.planet, -1, 3); }},
         {"--upgrade", [&](const std::string& v) { return ParseNumber<int>(v, o.upgrade, -1, 2); }},
     };
@@ -86,9 +91,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--autoplay") {
-            // The count is optional: a following number gives it.
+            // The count is optional: a following number gives it. Games count from 1: a count of 0
+            // reads as "end at once" or as "never end", so it is refused rather than guessed.
             int games = 0;
-            if (i + 1 < args.size() && ParseNumber<int>(args[i + 1], games, 1)) ++i;
+            if (i + 1 < args.size() && ParseNumber<int>(args[i + 1], games, std::numeric_limits<int>::min())) {
+                if (games < 1) {
+                    result.error = "--autoplay " + args[i + 1] +
+                                   ": the number of games counts from 1 (leave it out to play without end)";
+                    return result;
+                }
+                ++i;
+            }
             o.autoplay = games;
             continue;
         }

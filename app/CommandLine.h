@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> record;
+    /// Where an input script's screenshots go (by bare name); the working folder when not given.
+    std::optional<std::filesystem::path> shots;
     /// The built-in player plays; a count above 0 ends the run once that many games are over.
     std::optional<int> autoplay;
     bool report = false;

@@ -5,30 +5,40 @@
 namespace app {
 
 bool InputRecorder::Open(const std::filesystem::path& file) {
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    if (!out_) cv::Log::Error("could not write the recording " + file.string());
-    return static_cast<bool>(out_);
+    path_ = file;
+    const std::string problem = out_.Open(file);
+    if (!problem.empty()) cv::Log::Error("the recording " + file.string() + " " + problem + ": nothing is recorded");
+    return problem.empty();
 }
 
 void InputRecorder::Start(const RecordedStart& start) {
-    out_ << "# A recorded run: play it again with --input FILE\n" << start.Text();
-    out_.flush();
+    pending_ += "# A recorded run: play it again with --input FILE\n" + start.Text();
+    Flush();
 }
 
 void InputRecorder::Command(uint64_t frame, const InputCommand& c) {
     if (c.kind == InputCommand::Kind::Quit) return;
-    out_ << "on " << frame << " " << c.Text() << "\n";
+    pending_ += "on " + std::to_string(frame) + " " + c.Text() + "\n";
 }
 
 void InputRecorder::Frame(uint64_t frame, float seconds) {
-    if (seconds_ != seconds) out_ << FrameTime{frame, seconds}.Text() << "\n";
+    if (seconds_ != seconds) pending_ += FrameTime{frame, seconds}.Text() + "\n";
     seconds_ = seconds;
-    out_.flush();
+    Flush();
 }
 
 void InputRecorder::End(uint64_t frames) {
-    out_ << "end " << frames << "\n";
-    out_.flush();
+    pending_ += "end " + std::to_string(frames) + "\n";
+    Flush();
+}
+
+void InputRecorder::Flush() {
+    if (!failed_ && !pending_.empty()) {
+        const std::string problem = out_.Write(pending_);
+        failed_ = !problem.empty();
+        if (failed_) cv::Log::Error("the recording " + path_.string() + " " + problem + ": it stops here");
+    }
+    pending_.clear();
 }
 
 }  // namespace app

@@ -6,13 +6,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <utility>
+
+#include "platform/RegularFile.h"
 
 namespace app {
 namespace {
@@ -155,6 +155,7 @@ std::string ParseLine(const std::vector<std::string>& words, int number, InputSc
     } else if (head == "scene") {
         if (args != 1) return "scene needs one name";
         start.scene = words[1];
+        start.sceneLine = number;
     } else if (head == "planet" || head == "upgrade") {
         int n = 0;
         if (args != 1 || !ParseWhole<int>(words[1], n, -1, head == "planet" ? 3 : 2))
@@ -162,8 +163,11 @@ std::string ParseLine(const std::vector<std::string>& words, int number, InputSc
         (head == "planet" ? start.planet : start.upgrade) = n;
     } else if (head == "screen" || head == "window") {
         int w = 0, h = 0;
-        if (args != 2 || !ParseWhole<int>(words[1], w, 1, 16384) || !ParseWhole<int>(words[2], h, 1, 16384))
-            return head + " needs WIDTH HEIGHT in pixels";
+        constexpr int side = InputScript::MaxScreenSide;
+        if (args != 2 || !ParseWhole<int>(words[1], w, 1, side) || !ParseWhole<int>(words[2], h, 1, side) ||
+            static_cast<int64_t>(w) * h > InputScript::MaxScreenPixels)
+            return head + " needs WIDTH HEIGHT in pixels, at most " + std::to_string(side) + " x " +
+                   std::to_string(InputScript::MaxScreenPixels / side) + " either way round";
         start.screenWidth = w;
         start.screenHeight = h;
         start.window = head == "window";
@@ -221,6 +225,12 @@ std::string RecordedStart::Text() const {
     return text;
 }
 
+bool InputScript::Recorded() const {
+    const RecordedStart& s = start;
+    return Replays() || !frameCommands.empty() || s.seed || s.scene || s.planet || s.upgrade || s.screenWidth ||
+           s.prefs;
+}
+
 std::string FrameTime::Text() const { return "frame " + std::to_string(frame) + " " + Real(seconds); }
 
 InputScript InputScript::Parse(const std::string& text) {
@@ -258,23 +268,19 @@ InputScript InputScript::Parse(const std::string& text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    // Only a regular file, opened without blocking: a folder reads as nothing, and a pipe or a device
+    // would block the launch or never end.
+    cv::RegularFile::ReadResult read = cv::RegularFile::Read(file, MaxBytes);
+    using Status = cv::RegularFile::Status;
     InputScript refused;
-    // Only a regular file: a folder reads as an empty script, and a pipe would block the launch.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        refused.error = std::filesystem::exists(file, ec) ? "not a file" : "no such file";
-        return refused;
+    switch (read.status) {
+        case Status::Ok: return Parse(read.text);
+        case Status::Missing: refused.error = "no such file"; break;
+        case Status::NotRegular: refused.error = "not a file"; break;
+        case Status::TooLarge: refused.error = "larger than " + std::to_string(MaxBytes >> 20) + " MiB"; break;
+        case Status::Unreadable: refused.error = read.problem; break;
     }
-    if (std::filesystem::file_size(file, ec) > MaxBytes) {
-        refused.error = "larger than " + std::to_string(MaxBytes >> 20) + " MiB";
-        return refused;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        refused.error = "cannot be read";
-        return refused;
-    }
-    return Parse({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    return refused;
 }
 
 }  // namespace app

@@ -44,6 +44,8 @@ struct RecordedStart {
     bool window = false;
     /// The saved progress and settings it started from: the preference file's JSON on one line.
     std::optional<std::string> prefs;
+    /// The line that named the scene, for the refusal of one the game lacks.
+    int sceneLine = 0;
 
     /// The lines naming each part that is set, as InputScript::Parse reads them.
     std::string Text() const;
@@ -69,7 +71,8 @@ struct FrameTime {
 ///   frame N SECONDS           from frame N on, each frame lasts SECONDS
 ///   end N                     the run stops after N frames
 ///   seed N | scene NAME | planet N | upgrade N     how the run started
-///   screen W H | window W H   on a headless screen or in a window of W x H drawable pixels
+///   screen W H | window W H   on a headless screen or in a window of W x H drawable pixels (at most
+///                             MaxScreenSide a side and MaxScreenPixels in all)
 ///   prefs JSON                the saved progress and settings (the rest of the line; no comment)
 /// '#' starts a comment. Commands run in time or frame order (file order when equal); in a frame the
 /// frame-numbered ones come first. KEY is a name SDL knows (it may hold spaces: "Left Shift"); T lies
@@ -84,6 +87,9 @@ struct InputScript {
     static constexpr float MaxFrameSeconds = 60.0f;
     /// The largest script file read.
     static constexpr std::uintmax_t MaxBytes = 16u << 20;
+    /// The largest screen a recording may ask for: 8K, standing or lying.
+    static constexpr int MaxScreenSide = 7680;
+    static constexpr int64_t MaxScreenPixels = int64_t{7680} * 4320;
 
     std::vector<InputCommand> commands;       // `at`, in time order
     std::vector<InputCommand> frameCommands;  // `on`, in frame order
@@ -95,6 +101,10 @@ struct InputScript {
     /// A script that sets frame times or an end replays a recorded run: the run follows the
     /// recording's clock and ignores the player's own hands.
     bool Replays() const { return !frameTimes.empty() || endFrame.has_value(); }
+    /// A script holding any line that only `--record` writes (a frame-numbered command, a frame time,
+    /// the end or part of the start) is a recording, even with lines cut out: it replays on a
+    /// throwaway copy of its own saves. A script of timed lines alone plays on the player's saves.
+    bool Recorded() const;
 
     static InputScript Parse(const std::string& text);
     /// Reads a regular file of at most MaxBytes; anything else (a folder, a pipe, a missing file) is

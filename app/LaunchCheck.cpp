@@ -12,9 +12,13 @@ std::string LaunchCheck::DataFolder(const std::filesystem::path& dir) {
     return "";
 }
 
+std::string LaunchCheck::ShotsFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec) ? "" : "--shots " + dir.string() + ": not a folder";
+}
+
 std::string LaunchCheck::Scene(std::string_view name, const cv::SceneLibrary& scenes) {
-    if (scenes.Has(name)) return "";
-    return "--scene " + std::string(name) + ": the game has no scene of that name";
+    return scenes.Has(name) ? "" : "the game has no scene of that name";
 }
 
 }  // namespace app

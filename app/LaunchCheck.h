@@ -17,7 +17,9 @@ public:
 
     /// A folder that holds the game's data.
     static std::string DataFolder(const std::filesystem::path& dir);
-    /// A scene the game registered.
+    /// A folder to write an input script's screenshots in.
+    static std::string ShotsFolder(const std::filesystem::path& dir);
+    /// A scene the game registered; the reason names no option, as a recording's line may name it too.
     static std::string Scene(std::string_view name, const cv::SceneLibrary& scenes);
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,17 +40,26 @@ int main(int argc, char** argv) {
         if (dir.empty()) dir = cv::DataFolder::Root() / "Languages";
         return Localization::LanguageChecker::Check(dir, std::cout);
     }
+    if (parsed.options.shots)
+        if (const std::string why = app::LaunchCheck::ShotsFolder(*parsed.options.shots); !why.empty())
+            return Refuse(why);
     app::InputScript script;
+    std::string input;
     if (parsed.options.input) {
+        input = "--input " + parsed.options.input->string() + ": ";
         script = app::InputScript::Load(*parsed.options.input);
-        if (!script.error.empty()) return Refuse("--input " + parsed.options.input->string() + ": " + script.error);
+        if (!script.error.empty()) return Refuse(input + script.error);
     }
-    const std::string scene = parsed.options.scene;
+    // A recording's scene wins over the command line's, so a bad one is refused by its line.
+    const std::optional<std::string>& recordedScene = script.start.scene;
+    const std::string scene = recordedScene.value_or(parsed.options.scene);
+    const std::string sceneSource =
+        recordedScene ? input + "line " + std::to_string(script.start.sceneLine) + ": scene " : "--scene ";
     int code;
     {
         app::Application application(std::move(parsed.options), std::move(script));
         if (const std::string why = app::LaunchCheck::Scene(scene, application.Scenes()); !why.empty())
-            return Refuse(why);
+            return Refuse(sceneSource + scene + ": " + why);
         code = application.Run();
     }
     SDL_Quit();

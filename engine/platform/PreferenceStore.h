@@ -49,6 +49,8 @@ public:
     /// another launch on the folder saved a larger value, that value is the least it writes. Its own
     /// smaller values still stand while no other launch saved one.
     void KeepLargest(std::string_view key);
+    /// Every value as the store holds it now, loaded or set (a recording carries them).
+    const PreferenceMap& Values() const { return values_; }
 
     /// The preference file; empty while the store is not opened.
     const std::filesystem::path& FilePath() const { return file_; }

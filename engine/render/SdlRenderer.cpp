@@ -630,8 +630,11 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.string().c_str()) == 0;
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    // The encoder does not report failed writes (a full disk); the close, which writes the rest, does.
+    SDL_RWops* out = ok ? SDL_RWFromFile(file.string().c_str(), "wb") : nullptr;
+    ok = out && IMG_SavePNG_RW(shot, out, 0) == 0;
+    if (out && SDL_RWclose(out) != 0) ok = false;
     if (!ok) Log::Error("screenshot \"" + file.string() + "\" failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

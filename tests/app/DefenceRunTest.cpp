@@ -18,11 +18,14 @@ protected:
         const std::filesystem::path file = folder.Path() / "script.txt";
         std::ofstream(file) << script;
         const cv::test::RunResult r = cv::test::RunGame("--headless --report --prefs " + Prefs() + " --input " +
-                                                        file.string() + " " + arguments);
+                                                        file.string() + " --shots " + folder.Path().string() + " " +
+                                                        arguments);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return cv::test::LastLineJson(r.output);
     }
     std::string Prefs() const { return (folder.Path() / "prefs").string(); }
+    /// A script's screenshot `name`, which goes into the folder.
+    std::filesystem::path Shot(const std::string& name) const { return folder.Path() / name; }
 
     cv::test::TempFolder folder;
 };
@@ -54,14 +57,13 @@ TEST_F(DefenceRunTest, TheFirstAttackSurvivedIsADayAndTheRecordOutlivesTheGame) 
 }
 
 TEST_F(DefenceRunTest, AShelterLeftAloneFallsAndShowsTheGameOver) {
-    const std::filesystem::path shot = folder.Path() / "fallen.png";
     const nlohmann::json report =
-        Play("at 0.2 click QuickTipOKButton\nat 300 screenshot " + shot.string() + "\nat 300.1 quit\n", "--seed 1 --planet 0");
+        Play("at 0.2 click QuickTipOKButton\nat 300 screenshot fallen.png\nat 300.1 quit\n", "--seed 1 --planet 0");
     EXPECT_TRUE(report["shelter"]["fallen"].get<bool>());
     EXPECT_LE(report["shelter"]["hp"].get<double>(), 0.0);
     EXPECT_EQ(report["daysSurvived"], 0);
     EXPECT_GT(report["enemiesAlive"].get<int>(), 0) << "the attackers are still there";
-    EXPECT_GT(std::filesystem::file_size(shot), 10'000u);
+    EXPECT_GT(std::filesystem::file_size(Shot("fallen.png")), 10'000u);
 }
 
 // Seed 3 puts gold beside the elevator shaft: dig it, tow it in, then empty the magazine and refill
@@ -82,12 +84,12 @@ at 30.5 quit
 )";
 
 TEST_F(DefenceRunTest, AnEmptyMagazineIsRefilledForOneGold) {
-    const std::filesystem::path shot = folder.Path() / "empty.png";
     std::string script = RefillWithGold;
-    script.replace(script.find("SHOT"), 4, shot.string());
     // Without the refill click, the same run ends with the gold it dug and an empty magazine.
     std::string withoutRefill = script;
     withoutRefill.erase(withoutRefill.find("at 30 click"), std::string("at 30 click GoldRefillButton\n").size());
+    withoutRefill.replace(withoutRefill.find("SHOT"), 4, "empty.png");
+    script.replace(script.find("SHOT"), 4, "refilled.png");
     const nlohmann::json empty = Play(withoutRefill, "--seed 3");
     ASSERT_EQ(empty["magazine"], 0);
     ASSERT_EQ(empty["shotsFired"], 20);

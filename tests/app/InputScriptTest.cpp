@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,6 +67,9 @@ TEST(InputScriptTest, BadLineNamesItsNumber) {
         {"planet 4\n", "line 1: planet lies"},
         {"upgrade -2\n", "line 1: upgrade lies"},
         {"window 0 10\n", "line 1: window needs"},
+        {"screen 7681 100\n", "line 1: screen needs"},
+        {"screen 7680 4321\n", "line 1: screen needs"},
+        {"window 99999 99999\n", "line 1: window needs"},
         {"scene\n", "line 1: scene needs"},
         {"prefs [1, 2]\n", "line 1: prefs needs a JSON object"},
         {"at 1 quit\nprefs {\"format\": 1\n", "line 2: prefs needs a JSON object"},
@@ -155,6 +160,9 @@ TEST(InputScriptTest, ARecordingKeepsItsStartFramesAndEnd) {
     EXPECT_TRUE(s.start.window);
     EXPECT_EQ(s.start.prefs, start.prefs) << "the whole rest of the line";
     EXPECT_FALSE(InputScript::Parse("screen 64 36\n").start.window);
+    EXPECT_EQ(InputScript::Parse("seed 1\n\nscene Game\n").start.sceneLine, 3) << "a bad scene is refused by its line";
+    for (const char* eightK : {"screen 7680 4320\n", "window 4320 7680\n"})
+        EXPECT_EQ(InputScript::Parse(eightK).error, "") << eightK;
     ASSERT_EQ(s.frameTimes.size(), 2u);
     EXPECT_EQ(s.frameTimes[0].frame, 0u) << "frame times in frame order";
     EXPECT_EQ(s.frameTimes[0].seconds, odd) << "bit for bit";
@@ -181,6 +189,24 @@ TEST(InputScriptTest, OnlyARegularFileIsRead) {
     EXPECT_EQ(InputScript::Load(folder.Path() / "missing.txt").error, "no such file");
     std::filesystem::resize_file(file, InputScript::MaxBytes + 1);  // sparse: nothing is written
     EXPECT_EQ(InputScript::Load(file).error, "larger than 16 MiB");
+    // Neither may block the launch or read without end.
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(InputScript::Load(folder.Path() / "pipe").error, "not a file");
+    if (std::filesystem::exists("/dev/zero")) {
+        std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.txt");
+        EXPECT_EQ(InputScript::Load(folder.Path() / "zero.txt").error, "not a file");
+    }
+}
+
+// Any line only a recording holds makes the file a recording, which replays on its own saves; timed
+// lines alone are the player's own script.
+TEST(InputScriptTest, ARecordingIsKnownByAnyOfItsLines) {
+    for (const char* recorded : {"on 3 click PlayButton\n", "frame 0 0.02\n", "end 10\n", "seed 4\n",
+                                 "scene Menu\n", "planet 1\n", "upgrade 0\n", "screen 64 36\n",
+                                 "window 64 36\n", "prefs {}\n"})
+        EXPECT_TRUE(InputScript::Parse(std::string("at 1 quit\n") + recorded).Recorded()) << recorded;
+    EXPECT_FALSE(InputScript::Parse("at 0.5 click PlayButton\nat 1 quit\n").Recorded());
+    EXPECT_FALSE(InputScript::Parse("").Recorded());
 }
 
 }  // namespace

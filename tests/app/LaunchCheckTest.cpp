@@ -24,6 +24,14 @@ TEST(LaunchCheckTest, ADataFolderMustHoldTheEnglishLanguageFile) {
     EXPECT_NE(LaunchCheck::DataFolder(dir / "file"), "") << "a file in place of the folder";
 }
 
+TEST(LaunchCheckTest, ScreenshotsGoIntoAFolder) {
+    cv::test::TempFolder folder;
+    EXPECT_EQ(LaunchCheck::ShotsFolder(folder.Path()), "");
+    EXPECT_NE(LaunchCheck::ShotsFolder(folder.Path() / "missing"), "");
+    cv::test::WriteBytes(folder.Path() / "file", "");
+    EXPECT_NE(LaunchCheck::ShotsFolder(folder.Path() / "file"), "");
+}
+
 TEST(LaunchCheckTest, TheShippedDataFolderPasses) {
     EXPECT_EQ(LaunchCheck::DataFolder(CV_TEST_DATA_DIR), "");
 }

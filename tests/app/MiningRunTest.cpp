@@ -25,11 +25,11 @@ TEST(MiningRunTest, DigsTowsAndConvertsIntoTheWallet) {
     const std::filesystem::path script = folder.Path() / "mining.txt";
     const std::filesystem::path shot = folder.Path() / "towing.png";
     std::string text = MiningScript;
-    text.replace(text.find("SHOT"), 4, shot.string());
+    text.replace(text.find("SHOT"), 4, shot.filename().string());
     std::ofstream(script) << text;
 
     const cv::test::RunResult r = cv::test::RunGame("--headless --seed 3 --report --input " + script.string() +
-                                                    " --prefs " + folder.Path().string());
+                                                    " --prefs " + folder.Path().string() + " --shots " + folder.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json report = cv::test::LastLineJson(r.output);
     EXPECT_EQ(report["scene"], "Game");

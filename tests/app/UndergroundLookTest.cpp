@@ -61,11 +61,11 @@ Frame DigOnPlanet(int planet) {
     const std::filesystem::path script = folder.Path() / "dig.txt";
     const std::filesystem::path shot = folder.Path() / ("planet" + std::to_string(planet) + "_row30.png");
     std::string text = DigScript;
-    text.replace(text.find("SHOT"), 4, shot.string());
+    text.replace(text.find("SHOT"), 4, shot.filename().string());
     std::ofstream(script) << text;
     const cv::test::RunResult r =
         cv::test::RunGame("--headless --scene Game --seed 1 --planet " + std::to_string(planet) + " --report --input " +
-                          script.string() + " --prefs " + folder.Path().string());
+                          script.string() + " --prefs " + folder.Path().string() + " --shots " + folder.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     if (r.exitCode == 0) {
         EXPECT_LT(cv::test::LastLineJson(r.output)["player"]["y"].get<double>(), -35.0) << "row 30 reached";

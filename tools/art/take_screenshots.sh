@@ -38,9 +38,9 @@ at 26.6 quit'
 shoot() {  # planet script name
     local prefs="$work/prefs_$3" raw="$work/$3"
     mkdir -p "$prefs"
-    printf '%s\n' "${2//SHOT/$raw}" > "$work/$3.txt"
+    printf '%s\n' "${2//SHOT/$3}" > "$work/$3.txt"
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy CINDERVAULT_AD_DELAY_MS=0 \
-        "$game" --headless --scene Game --planet "$1" --seed 1 --input "$work/$3.txt" --prefs "$prefs" > /dev/null 2>&1
+        "$game" --headless --scene Game --planet "$1" --seed 1 --input "$work/$3.txt" --prefs "$prefs" --shots "$work" > /dev/null 2>&1
     convert "$raw" -resize 960x540 -strip -dither FloydSteinberg -colors 256 "PNG8:$out/$3"
     echo "docs/shots/$3"
 }
