@@ -1,14 +1,12 @@
 #include "audio/OggDecoder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "platform/DataFolder.h"
+#include "platform/RegularFile.h"
 
 namespace cv {
 namespace {
@@ -26,26 +24,19 @@ std::string VorbisErrorText(int code) {
 }  // namespace
 
 std::unique_ptr<OggDecoder> OggDecoder::Open(const std::filesystem::path& file, std::string& error) {
-    // Opened without waiting and checked first, so a pipe or a device is never read.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = errno == ENOENT ? "the file is missing" : std::strerror(errno);
-        return nullptr;
-    }
-    struct stat facts {};
-    std::FILE* handle = ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) ? ::fdopen(fd, "rb") : nullptr;
-    if (!handle) {
-        ::close(fd);
-        error = "it is not a regular file";
+    // Checked and opened in one step, so a pipe, a device or a huge file is never read.
+    RegularFile::OpenResult open = RegularFile::Open(file, DataFolder::kMaxFileBytes);
+    if (open.status != RegularFile::Status::Ok) {
+        error = "the file " + open.problem;
         return nullptr;
     }
     auto vorbis = std::make_unique<OggVorbis_File>();
     // On success the file belongs to vorbisfile, which closes it in ov_clear; on failure it does not.
-    if (const int code = ov_open_callbacks(handle, vorbis.get(), nullptr, 0, OV_CALLBACKS_DEFAULT); code != 0) {
-        std::fclose(handle);
+    if (const int code = ov_open_callbacks(open.handle.get(), vorbis.get(), nullptr, 0, OV_CALLBACKS_DEFAULT); code != 0) {
         error = VorbisErrorText(code);
         return nullptr;
     }
+    open.handle.release();
     std::unique_ptr<OggDecoder> decoder(new OggDecoder(std::move(vorbis)));
     const vorbis_info* info = ov_info(decoder->file_.get(), -1);
     const ogg_int64_t frames = ov_pcm_total(decoder->file_.get(), -1);

@@ -14,8 +14,9 @@ namespace cv {
 /// last page when it opens, its samples only as they are asked for. One thread at a time.
 class OggDecoder {
 public:
-    /// nullptr and the reason in error when the file cannot be opened, is not Ogg Vorbis, has more
-    /// than two channels or does not say how long it is.
+    /// nullptr and the reason in error when the file cannot be opened (only a regular file within
+    /// the data folder's size limit is, see RegularFile), is not Ogg Vorbis, has more than two
+    /// channels or does not say how long it is.
     static std::unique_ptr<OggDecoder> Open(const std::filesystem::path& file, std::string& error);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;

@@ -13,7 +13,8 @@ namespace cv {
 /// fonts copy in memory, where a whole copy or a mapping would add the file's pages to the process.
 class FontFile {
 public:
-    /// The opened file, or nullptr with `problem` saying why.
+    /// The opened file, or nullptr with `problem` saying why: only a regular file within the data
+    /// folder's size limit is opened (see RegularFile).
     static std::unique_ptr<FontFile> Open(const std::filesystem::path& path, std::string& problem);
 
     ~FontFile();

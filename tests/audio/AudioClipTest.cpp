@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/LogCapture.h"
 #include "support/EncodedTrack.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 #include "WavBytes.h"
 
@@ -137,6 +138,27 @@ TEST_F(ClipLoading, MissingOrBrokenFileLogsOneLineAndGivesNothing) {
         EXPECT_EQ(AudioClip::Load(path), nullptr) << "asked again";
         ASSERT_EQ(log_.Errors().size(), 1u);
         EXPECT_NE(log_.Errors()[0].find(path), std::string::npos) << log_.Errors()[0];
+    }
+}
+
+// Sounds are read whole and music is streamed; neither may wait on a pipe, read a device or a folder,
+// or take in a huge file: each is refused before it is read, with one line that says why.
+TEST_F(ClipLoading, EveryHostileThingUnderASoundsNameIsRefusedWithOneLine) {
+    for (const char* extension : {".wav", ".ogg"}) {
+        for (const test::Hostile kind : test::AllHostile()) {
+            const std::string name = "hostile" + std::to_string(static_cast<int>(kind)) + extension;
+            SCOPED_TRACE(name + ": " + test::HostileName(kind));
+            if (!test::MakeHostile(File(name), kind, DataFolder::kMaxFileBytes + 1)) {
+                GTEST_LOG_(INFO) << "cannot make a " << test::HostileName(kind) << " here; case skipped";
+                continue;
+            }
+            log_.Clear();
+            EXPECT_EQ(AudioClip::Load("Audio/" + name), nullptr);
+            EXPECT_EQ(AudioClip::Load("Audio/" + name), nullptr) << "asked again";
+            ASSERT_EQ(log_.Errors().size(), 1u);
+            EXPECT_NE(log_.Errors()[0].find(name), std::string::npos) << log_.Errors()[0];
+            EXPECT_NE(log_.Errors()[0].find(test::HostileProblem(kind)), std::string::npos) << log_.Errors()[0];
+        }
     }
 }
 

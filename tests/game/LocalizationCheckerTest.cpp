@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "Localization/LanguageChecker.h"
+#include "platform/DataFolder.h"
+#include "support/HostileFiles.h"
 #include "support/JsonCorpus.h"
 #include "support/TempFolder.h"
 
@@ -55,7 +58,7 @@ TEST(LanguageCheckerTest, EveryBrokenDocumentOfTheRepositoryGetsItsLine) {
     // Files named "ok-..." are sound (a byte-order mark is allowed) and get no line.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"deep-nesting.json", {"items[0]: not an object"}},
-        {"directory.json", {"not a regular file, so it was not read"}},
+        {"directory.json", {"is not a regular file, so it was not read"}},
         {"duplicate-key.json", {"items[3]: duplicate key \"Title\""}},
         {"empty-value.json", {"items[2]: \"Hint\" has an empty value"}},
         {"empty.json", {"not valid JSON: "}},
@@ -215,6 +218,23 @@ TEST_F(LanguageFolderCheckTest, TheEnglishFileItselfIsCheckedForEmptyTextsAndBro
     EXPECT_TRUE(HasLineStartingWith(result.output, "en_US.json: items[0]: \"A\" has an empty value")) << result.output;
     EXPECT_TRUE(HasLineStartingWith(result.output, "en_US.json: items[1]: \"B\": <color=red> is never closed"))
         << result.output;
+}
+
+// The game reads language files through the data folder's reader; the checker reads them the same
+// way, so a pipe under a language's name cannot hang it and a huge file is not read in.
+TEST_F(LanguageFolderCheckTest, EveryHostileThingUnderALanguagesNameGetsOneLineAndIsNotRead) {
+    for (const cv::test::Hostile kind : cv::test::AllHostile()) {
+        SCOPED_TRACE(cv::test::HostileName(kind));
+        if (!cv::test::MakeHostile(folder.Path() / "de_DE.json", kind, cv::DataFolder::kMaxFileBytes + 1)) {
+            GTEST_LOG_(INFO) << "cannot make a " << cv::test::HostileName(kind) << " here; case skipped";
+            continue;
+        }
+        const CheckResult result = RunChecker(folder.Path());
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(HasLineStartingWith(result.output, std::string("de_DE.json: ") + cv::test::HostileProblem(kind)))
+            << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    }
 }
 
 TEST(LanguageCheckerTest, AMissingFolderIsAProblem) {

@@ -25,6 +25,18 @@ inline const char* HostileName(Hostile kind) {
     return "?";
 }
 
+/// The words of RegularFile's refusal of `kind`, which a reader's log line passes on.
+inline const char* HostileProblem(Hostile kind) {
+    switch (kind) {
+        case Hostile::Fifo:
+        case Hostile::Folder:
+        case Hostile::LinkToDevZero: return "is not a regular file";
+        case Hostile::DanglingLink: return "is missing";
+        case Hostile::Oversized: return "is larger than the limit";
+    }
+    return "?";
+}
+
 inline std::vector<Hostile> AllHostile() {
     return {Hostile::Fifo, Hostile::Folder, Hostile::DanglingLink, Hostile::LinkToDevZero, Hostile::Oversized};
 }

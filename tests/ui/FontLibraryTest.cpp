@@ -6,6 +6,7 @@
 
 #include "platform/DataFolder.h"
 #include "support/EngineTest.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 #include "ui/FontLibrary.h"
 
@@ -72,6 +73,28 @@ TEST_F(FontLibraryTest, AFileThatCannotBeReadStaysFailedAndIsLoggedOnce) {
     EXPECT_EQ(library.Get({"Missing.ttf", 0}, 20), nullptr);
     EXPECT_EQ(opens["Missing.ttf"], 2);
     EXPECT_EQ(LoggedLinesNaming("Missing.ttf"), 2);
+}
+
+// A pipe would hang the first text drawn; a device, a folder or a huge file would be handed to the
+// font reader. Each is refused before it is read, with one line that says why.
+TEST_F(FontLibraryTest, EveryHostileThingUnderAFontsNameIsRefusedWithOneLine) {
+    test::TempFolder data;
+    std::filesystem::create_directories(data.Path() / "Fonts");
+    DataFolder::SetRoot(data.Path());
+    for (const test::Hostile kind : test::AllHostile()) {
+        SCOPED_TRACE(test::HostileName(kind));
+        const std::string file = "Hostile" + std::to_string(static_cast<int>(kind)) + ".ttf";
+        if (!test::MakeHostile(data.Path() / "Fonts" / file, kind, DataFolder::kMaxFileBytes + 1)) {
+            GTEST_LOG_(INFO) << "cannot make a " << test::HostileName(kind) << " here; case skipped";
+            continue;
+        }
+        errors.clear();
+        EXPECT_EQ(library.Get({file, 0}, 20), nullptr);
+        EXPECT_EQ(library.Get({file, 0}, 30), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(test::HostileProblem(kind)), std::string::npos) << errors[0];
+    }
 }
 
 }  // namespace

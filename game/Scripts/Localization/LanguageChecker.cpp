@@ -1,8 +1,6 @@
 #include "LanguageChecker.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +12,8 @@
 #include "LocalizationData.h"
 #include "LocalizationTable.h"
 #include "TextMarkup.h"
+#include "platform/DataFolder.h"
+#include "platform/RegularFile.h"
 
 namespace Localization {
 namespace {
@@ -39,21 +39,13 @@ struct LoadedFile {
     LocalizationTable table;
 };
 
-/// The folder's *.json files in name order; anything else of that name (a folder, a pipe, a device)
-/// is reported and not opened, as opening a pipe would wait for a writer.
-std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& dir, Report& report) {
-    std::vector<std::filesystem::path> entries;
+/// The folder's *.json files in name order, whatever each one is: Load reads only regular files.
+std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".json") entries.push_back(entry.path());
-    std::sort(entries.begin(), entries.end());
-    std::vector<std::filesystem::path> files;
-    for (const std::filesystem::path& path : entries) {
-        if (std::filesystem::is_regular_file(path, ec))
-            files.push_back(path);
-        else
-            report.Problem(path.filename().string(), "not a regular file, so it was not read");
-    }
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -70,15 +62,16 @@ void CheckTexts(const std::string& name, const LocalizationData& data, Report& r
 
 std::optional<LoadedFile> Load(const std::filesystem::path& path, Report& report) {
     const std::string name = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        report.Problem(name, "cannot be read");
+    // The game reads these through the data folder, so they are read here with its checks and limit:
+    // a pipe, a device, a folder or a huge file under a language's name is reported, never read.
+    const cv::RegularFile::ReadResult read = cv::RegularFile::Read(path, cv::DataFolder::kMaxFileBytes);
+    if (read.status != cv::RegularFile::Status::Ok) {
+        report.Problem(name, read.problem + ", so it was not read");
         return std::nullopt;
     }
     LoadedFile file;
     try {
-        file.data = LocalizationData::FromJson(text);
+        file.data = LocalizationData::FromJson(read.text);
     } catch (const LanguageFileError& e) {
         for (const std::string& problem : e.Problems()) report.Problem(name, problem);
         return std::nullopt;
@@ -130,7 +123,7 @@ int LanguageChecker::Check(const std::filesystem::path& dir, std::ostream& out) 
         return report.Result();
     }
     std::map<std::string, LoadedFile> loaded;  // by language name
-    for (const std::filesystem::path& path : LanguageFilesIn(dir, report))
+    for (const std::filesystem::path& path : LanguageFilesIn(dir))
         if (auto file = Load(path, report)) loaded.emplace(path.stem().string(), std::move(*file));
 
     const auto reference = loaded.find(Reference);
