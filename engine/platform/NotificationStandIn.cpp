@@ -43,7 +43,7 @@ void NotificationStandIn::Save() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
-    const auto side = std::filesystem::path(file_).concat(".new");
+    const std::filesystem::path side = DurableFile::SideFile(file_);
     if (!DurableFile::WriteSynced(side, record_.ToText(), error) || !DurableFile::Replace(side, file_, error)) {
         std::filesystem::remove(side, ec);
         Log::Error("Notifications: could not write " + file_.string() + ": " + error);
