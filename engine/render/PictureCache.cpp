@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
-
 namespace cv {
 namespace {
 
@@ -46,12 +44,11 @@ std::shared_ptr<Texture> PictureCache::Find(std::string_view dataPath, int width
     Entry& entry = entries_[key];
     if (entry.kept) return entry.kept;
     if (std::shared_ptr<Texture> held = entry.held.lock()) return held;
-    if (reported_.contains(std::string(dataPath))) return nullptr;
+    if (failed_.contains(std::string(dataPath))) return nullptr;
 
     std::shared_ptr<Texture> texture = loader_(std::string(dataPath), width, height);
     if (!texture) {
-        reported_.insert(std::string(dataPath));
-        Log::Error("picture \"" + std::string(dataPath) + "\" could not be loaded; it is not drawn");
+        failed_.insert(std::string(dataPath));
     } else if (keep) {
         entry.kept = texture;
     } else {

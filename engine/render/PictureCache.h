@@ -14,10 +14,11 @@ namespace cv {
 /// is asked for. Bucketed pictures are rasterised at a size rounded up to a few buckets, so a zooming
 /// camera reuses textures instead of rasterising every frame; they stay for the cache's life.
 /// Exact pictures are rasterised at the asked size and stay only while someone holds them. A picture
-/// that cannot be loaded is reported once and then answered with nullptr.
+/// the loader could not load (it says why) is answered with nullptr from then on, never tried again.
 class PictureCache {
 public:
-    /// Loads `dataPath` at the given size (0 = the picture's own size along that axis).
+    /// Loads `dataPath` at the given size (0 = the picture's own size along that axis), or logs why
+    /// it cannot and gives nullptr.
     using Loader = std::function<std::shared_ptr<Texture>(const std::string& dataPath, int width, int height)>;
 
     explicit PictureCache(Loader loader) : loader_(std::move(loader)) {}
@@ -39,7 +40,7 @@ private:
 
     Loader loader_;
     std::unordered_map<std::string, Entry> entries_;
-    std::unordered_set<std::string> reported_;
+    std::unordered_set<std::string> failed_;  // data paths the loader could not load
 };
 
 }  // namespace cv

@@ -9,16 +9,21 @@
 namespace cv {
 
 /// Rasterised pictures kept on disk by data path and asked size, so a launch need not rasterise the
-/// large backgrounds again. A file holds the pixels with their size, a hash of the source file they
-/// were made from and a hash of the pixels: a file whose source changed, or that is damaged, is
-/// refused (the next store replaces it). Files are written beside and then moved into place, so a
-/// crash leaves no half file. A folder that cannot be written is logged once; the game goes on.
-/// Pixels are stored in runs of one colour. After each store the folder is brought back under its
-/// size by removing the files loaded or stored least recently.
+/// large backgrounds again. A file holds the pixels in runs of one colour, the size they were asked
+/// for and came out at, a hash of the source file they were made from and a checksum over all of it.
+/// Every file is read as untrusted: it must be a regular file, its header must describe a size this
+/// cache could have stored and the file exactly as many bytes as the header promises, all before a
+/// pixel is allocated. A file that fails (damaged, of an older format, made from an older source,
+/// a pipe or a folder in its place) is removed, so the picture is rasterised and stored again.
+/// Files are written beside and then moved into place, so a crash leaves no half file. A folder that
+/// cannot be written is logged once; the game goes on. Opening the cache brings the folder under its
+/// size and removes the half files crashes left; each store does so again, least recently used first.
 class PictureDiskCache {
 public:
     /// Kept in runs, all but the smallest pictures load faster than they rasterise.
     static constexpr int MinimumPixels = 48 * 48;
+    /// Above any size the game asks for (at most 2560 a side); a larger header is damage.
+    static constexpr int LargestSide = 4096;
 
     struct Raster {
         int width = 0;
@@ -30,23 +35,26 @@ public:
 
     /// folder: where the files live, created when first written; empty keeps nothing.
     /// maxBytes: the most the folder's files may hold together (the latest file is always kept).
-    explicit PictureDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes = DefaultMaxBytes)
-        : folder_(std::move(folder)), maxBytes_(maxBytes) {}
+    explicit PictureDiskCache(std::filesystem::path folder, std::uintmax_t maxBytes = DefaultMaxBytes);
 
     /// The raster stored for this picture, asked size and source text, or nullopt.
     std::optional<Raster> Load(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source) const;
     /// The same, decoded straight into the rows (0xAARRGGBB, `width` pixels each) that `into` gives
-    /// for the stored size, or nullptr to give up. False when nothing valid was found; what was
-    /// written into the rows is then to be thrown away.
+    /// for the stored size, or nullptr to give up. `into` is called only for a file that checked
+    /// out. False when nothing valid was found; what was written into the rows is then to be thrown
+    /// away.
     bool LoadInto(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source,
                   const std::function<uint32_t*(int width, int height)>& into) const;
-    /// Keeps a raster of at least MinimumPixels; false when nothing was written.
+    /// Keeps a raster of at least MinimumPixels whose size fits the asked one; false when nothing
+    /// was written.
     bool Store(std::string_view dataPath, int askedWidth, int askedHeight, std::string_view source, const Raster& raster);
 
     /// The file a picture at an asked size is kept in.
     std::filesystem::path FileFor(std::string_view dataPath, int askedWidth, int askedHeight) const;
 
 private:
+    /// Removes the half files left by crashes, then the least recently used files until the folder
+    /// is under its size; `kept` (the file just stored, if any) stays.
     void Prune(const std::filesystem::path& kept) const;
 
     std::filesystem::path folder_;

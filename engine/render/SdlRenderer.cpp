@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 #include "core/Log.h"
 #include "platform/DataFolder.h"
@@ -134,11 +134,6 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output)
@@ -186,10 +181,14 @@ PictureDiskCache& SdlRenderer::DiskCache() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, int width, int height) {
-    const std::filesystem::path file = DataFolder::Resolve(dataPath);
-    if (file.empty()) return nullptr;
-    const std::string source = ReadFile(file);
-    if (source.empty()) return nullptr;
+    // Every way this fails says why in one line; the caches remember the failure.
+    const std::optional<std::string> read = DataFolder::ReadText(dataPath);  // a pipe or a folder is refused
+    if (!read) return nullptr;
+    const std::string& source = *read;
+    if (source.empty()) {
+        Log::Error("picture \"" + dataPath + "\" is empty");
+        return nullptr;
+    }
     const bool vector = EndsWith(dataPath, ".svg");
     // Large vector art rasterises slower than it loads, bucketed, exact or at its own size (0); a
     // picture asked for with a short longer side cannot be large.
@@ -207,7 +206,9 @@ std::shared_ptr<Texture> SdlRenderer::LoadPicture(const std::string& dataPath, i
     const PictureDiskCache::Raster raster = RasterOf(surface);
     SDL_FreeSurface(surface);
     if (keepOnDisk) DiskCache().Store(dataPath, width, height, source, raster);
-    return TextureFromArgb(raster);
+    std::shared_ptr<Texture> texture = TextureFromArgb(raster);
+    if (!texture) Log::Error("picture \"" + dataPath + "\": " + SDL_GetError());
+    return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromArgb(const PictureDiskCache::Raster& raster) {

@@ -1,6 +1,7 @@
 #include "render/SpriteRenderer.h"
 
 #include "RenderTest.h"
+#include "support/HostileFiles.h"
 
 namespace cv {
 namespace {
@@ -95,6 +96,31 @@ TEST_F(RenderTest, MissingPictureIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(PixelAfterFrame(100, 50), Grey);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("pictures/nowhere.svg"), std::string::npos);
+}
+
+TEST_F(RenderTest, APictureThatIsNotARegularFileIsReportedOnceAndDrawsNothingLikeAMissingOne) {
+    int made = 0;
+    for (const test::Hostile kind : test::AllHostile()) {
+        for (const char* extension : {".svg", ".png"}) {
+            // Each case under a name of its own: a picture that failed is not tried again.
+            const std::string picture = "pictures/hostile" + std::to_string(made++) + extension;
+            SCOPED_TRACE(std::string(test::HostileName(kind)) + " as " + picture);
+            if (!test::MakeHostile(data_.Path() / picture, kind, std::uintmax_t{1} << 30)) {
+                GTEST_LOG_(INFO) << "cannot make a " << test::HostileName(kind) << " here; case skipped";
+                continue;
+            }
+            errors.clear();
+            SceneObject& o = engine.CreateObject("hostile");
+            o.AddComponent<SpriteRenderer>(picture, Vec2{2.0f, 2.0f});
+            EXPECT_EQ(PixelAfterFrame(100, 50), Grey) << "no hang, no abort: nothing is drawn";
+            o.GetTransform().SetLocalScale({2.0f, 2.0f});  // a new size asks the caches again
+            EXPECT_EQ(PixelAfterFrame(100, 50), Grey);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(picture), std::string::npos) << errors[0];
+            engine.Destroy(o);
+            Step();
+        }
+    }
 }
 
 TEST_F(RenderTest, OnlySpritesInViewAreDrawnAndDisabledOnesNotAtAll) {
