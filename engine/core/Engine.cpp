@@ -245,7 +245,7 @@ void Engine::LoadPendingScene() {
 void Engine::Frame(float realSeconds) {
     current_ = this;
     const float real = std::max(0.0f, realSeconds);
-    const float scaled = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
+    const float scaled = time_.heldStill ? 0.0f : std::min(real, time_.maximumDeltaTime) * time_.timeScale;
     time_.unscaledDeltaTime = real;
     time_.deltaTime = scaled;
     time_.realTime += real;

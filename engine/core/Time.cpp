@@ -19,6 +19,8 @@ void Time::SetFixedDeltaTime(float seconds) {
 }
 float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
+bool Time::HeldStill() { return State().heldStill; }
+void Time::SetHeldStill(bool held) { State().heldStill = held; }
 double Time::GameTime() { return State().gameTime; }
 double Time::RealTime() { return State().realTime; }
 uint64_t Time::FrameCount() { return State().frameCount; }

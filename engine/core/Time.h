@@ -15,6 +15,11 @@ public:
     /// 1 normal, 0 frozen: physics and game-time waits stop, real-time work goes on.
     static float TimeScale();
     static void SetTimeScale(float scale);
+    /// While held (a full-screen ad over the game, as a phone pauses the app for one), game time
+    /// stands still whatever the time scale; the scale stays as the game sets it, so the pause
+    /// menu's and the shop's own freezes are neither lifted nor disturbed.
+    static bool HeldStill();
+    static void SetHeldStill(bool held);
     /// Game seconds since the engine started.
     static double GameTime();
     /// Real seconds since the engine started.
@@ -30,6 +35,7 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    bool heldStill = false;
     double gameTime = 0.0;
     double realTime = 0.0;
     uint64_t frameCount = 0;

@@ -15,6 +15,7 @@
 #include "ui/RectLayout.h"
 #include "ui/Slider.h"
 #include "ui/Toggle.h"
+#include "ui/UiRaycast.h"
 
 namespace cv {
 
@@ -52,6 +53,16 @@ bool Usable(const Selectable* control) {
     return control && control->Owner().ActiveInHierarchy() && control->IsInteractable() && RectOf(*control).w > 0.0f;
 }
 
+/// A key reaches a control only where a pointer could: with nothing drawn over its middle.
+bool Reachable(const Selectable* control, const UiRaycast& screen) {
+    return Usable(control) && !screen.IsCovered(control->Owner());
+}
+
+bool AnyKeyWentDown() {
+    return KeyboardState::WentDown(PressKey) ||
+           std::any_of(Arrows.begin(), Arrows.end(), [](const Arrow& a) { return KeyboardState::WentDown(a.key); });
+}
+
 /// Moves a slider a step toward `sign`, or as many steps as it takes to leave a stop that its
 /// listeners snap it back to; false when it did not move (at its end).
 bool StepSlider(Slider& slider, float sign) {
@@ -70,16 +81,18 @@ std::vector<Ref<FocusNavigator>>& FocusNavigator::Shown() {
     return shown;
 }
 
-FocusNavigator* FocusNavigator::Steering() {
+FocusNavigator* FocusNavigator::Steering(const UiRaycast& screen) {
     std::erase_if(Shown(), [](const Ref<FocusNavigator>& r) { return !r.Get(); });
     for (auto it = Shown().rbegin(); it != Shown().rend(); ++it)
-        if (FocusNavigator* n = it->Get(); n->IsActiveAndEnabled()) return n;
+        if (FocusNavigator* n = it->Get(); n->IsActiveAndEnabled() && !screen.IsCovered(n->Owner())) return n;
     return nullptr;
 }
 
 bool FocusNavigator::Handles(std::string_view key) {
-    const FocusNavigator* steering = Steering();
-    return SameKey(key, PressKey) && steering && steering->Focused();
+    if (!SameKey(key, PressKey)) return false;
+    const UiRaycast screen;
+    const FocusNavigator* steering = Steering(screen);
+    return steering && Reachable(steering->Focused(), screen);
 }
 
 Selectable* FocusNavigator::Focused() const {
@@ -95,9 +108,15 @@ void FocusNavigator::OnDisable() {
 }
 
 void FocusNavigator::Update() {
-    if (Steering() != this || !CanvasGroup::AllowsInteraction(Owner())) return;
+    // Where a pointer would land is worked out only on a frame with a key to steer by.
+    if (!AnyKeyWentDown()) {
+        ShowFrame();
+        return;
+    }
+    const UiRaycast screen;
+    if (Steering(screen) != this || !CanvasGroup::AllowsInteraction(Owner())) return;
     Selectable* focused = Focused();
-    if (focused && KeyboardState::WentDown(PressKey)) {
+    if (Reachable(focused, screen) && KeyboardState::WentDown(PressKey)) {
         KeyboardState::Take(PressKey);  // the press is this control's, not a shortcut's
         Activate(*focused);
         return;  // the press may have closed the panel
@@ -105,44 +124,44 @@ void FocusNavigator::Update() {
     for (const Arrow& arrow : Arrows) {
         if (!KeyboardState::WentDown(arrow.key)) continue;
         focused = Focused();
+        if (!Reachable(focused, screen)) focused = nullptr;
         auto* slider = dynamic_cast<Slider*>(focused);
         if (slider && arrow.direction.y == 0.0f && StepSlider(*slider, arrow.direction.x)) continue;
         if (!focused) {
             // The first arrow only shows where the focus starts: the top control, leftmost first.
-            const std::vector<Selectable*> all = Candidates();
+            const std::vector<Selectable*> all = Candidates(screen);
             const auto first = std::min_element(all.begin(), all.end(), [](Selectable* a, Selectable* b) {
                 const RectF ra = RectOf(*a), rb = RectOf(*b);
                 return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
             });
             Focus(first == all.end() ? nullptr : *first);
-        } else if (Selectable* next = Nearest(arrow.direction)) {
+        } else if (Selectable* next = Nearest(*focused, arrow.direction, screen)) {
             Focus(next);
         }
     }
     ShowFrame();
 }
 
-std::vector<Selectable*> FocusNavigator::Candidates() const {
+std::vector<Selectable*> FocusNavigator::Candidates(const UiRaycast& screen) const {
     std::vector<Selectable*> out;
-    Collect(Owner(), out);
+    Collect(Owner(), screen, out);
     return out;
 }
 
-void FocusNavigator::Collect(SceneObject& object, std::vector<Selectable*>& out) const {
+void FocusNavigator::Collect(SceneObject& object, const UiRaycast& screen, std::vector<Selectable*>& out) const {
     if (!object.ActiveInHierarchy()) return;
     if (&object != &Owner())
         if (object.GetComponent<FocusNavigator>()) return;  // a nested panel's own
-    if (Selectable* control = object.GetComponent<Selectable>(); Usable(control)) out.push_back(control);
-    for (SceneObject* child : object.Children()) Collect(*child, out);
+    if (Selectable* control = object.GetComponent<Selectable>(); Reachable(control, screen)) out.push_back(control);
+    for (SceneObject* child : object.Children()) Collect(*child, screen, out);
 }
 
-Selectable* FocusNavigator::Nearest(Vec2 direction) const {
-    const Selectable* from = Focused();
-    const Vec2 origin = CentreOf(RectOf(*from));
+Selectable* FocusNavigator::Nearest(const Selectable& from, Vec2 direction, const UiRaycast& screen) const {
+    const Vec2 origin = CentreOf(RectOf(from));
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (Selectable* candidate : Candidates()) {
-        if (candidate == from) continue;
+    for (Selectable* candidate : Candidates(screen)) {
+        if (candidate == &from) continue;
         const Vec2 offset = CentreOf(RectOf(*candidate)) - origin;
         const float ahead = offset.x * direction.x + offset.y * direction.y;
         if (ahead <= 0.5f) continue;  // beside or behind

@@ -3,7 +3,7 @@
 #include "core/Behaviour.h"
 #include "core/Guard.h"
 #include "ui/Canvas.h"
-#include "ui/Graphic.h"
+#include "ui/UiRaycast.h"
 
 namespace cv {
 
@@ -32,14 +32,11 @@ SceneObject* PointerRouter::ElementAt(Vec2 screenPixels) {
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         nodes_.clear();
         UiTree::Collect(**c, nodes_);
-        for (auto n = nodes_.rbegin(); n != nodes_.rend(); ++n) {
-            if (!n->blocksRaycasts || !n->rect.Contains(screenPixels)) continue;
-            const Graphic* graphic = n->object->GetComponent<Graphic>();
-            if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-            for (SceneObject* o = n->object; o; o = o->Parent())
-                if (!HandlersOf(*o).empty()) return o;
-            return nullptr;  // the topmost graphic hides what lies below, even without a handler
-        }
+        const UiNode* top = UiRaycast::TopmostAt(nodes_, screenPixels);
+        if (!top) continue;
+        for (SceneObject* o = top->object; o; o = o->Parent())
+            if (!HandlersOf(*o).empty()) return o;
+        return nullptr;  // the topmost graphic hides what lies below, even without a handler
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "MenuWidgets.h"
 #include "PlanetParallax.h"
 #include "System/PanelSwitch.h"
+#include "System/SceneLoader.h"
 #include "UiBuilders.h"
 #include "UiHelpers/ClickWith.h"
 #include "audio/AudioSource.h"
@@ -292,7 +293,9 @@ LandingControls BuildLandingPanel(cv::Engine& engine, SceneObject& canvas, cv::A
     hide.panel = &root;
     back.OnClick().Add(&hide, &System::PanelSwitch::Hide);
 
+    // Over the landing panel, taking every pointer and so every key (nothing under it is in reach).
     landing.loadingPanel = &BuildLoadingPanel(engine, canvas);
+    landing.loader = &engine.CreateObject("GameLoader").AddComponent<System::SceneLoader>();
     root.SetActive(false);
     return {&root, &land, &back};
 }

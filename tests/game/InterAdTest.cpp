@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "Localization/LocalizationManager.h"
 #include "Menu/LandingSettings.h"
 #include "PauseMenu.h"
+#include "System/KeyShortcut.h"
 #include "ads/HouseAd.h"
 #include "ads/InterAd.h"
 #include "core/SceneObject.h"
+#include "core/Time.h"
 #include "platform/AdStandInNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/NotificationStandIn.h"
@@ -31,8 +34,10 @@
 #include "scenes/MenuLanding.h"
 #include "scenes/PlatformServices.h"
 #include "support/GameTest.h"
+#include "support/KeyTaps.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/FocusNavigator.h"
 #include "ui/Image.h"
 #include "ui/KeyboardState.h"
 #include "ui/PointerRouter.h"
@@ -262,7 +267,102 @@ TEST_P(InterAdKeyTest, BackOrAcceptClosesTheHouseAd) {
     EXPECT_EQ(AdLines().back(), "Loading the interstitial ad.") << "the close reached the ad";
 }
 
+// The close is that press's only work: a shortcut of the game's on the same key, whose button the ad
+// covers, is not pressed by it, not even once the ad has gone in the same frame; the next press is its.
+TEST_P(InterAdKeyTest, TheKeyThatClosesTheAdPressesNothingUnderIt) {
+    LaunchWithAnAd();
+    cv::SceneObject& game = engine.CreateObject("GameCanvas");
+    game.AddComponent<cv::Canvas>().SetScreenSize(Screen);
+    cv::SceneObject& under = engine.CreateObject("GameButton", &game);
+    under.AddComponent<cv::RectLayout>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    under.AddComponent<cv::Image>();
+    auto& presses = under.AddComponent<PressCounter>();
+    cv::Button& button = under.AddComponent<cv::Button>();
+    button.OnClick().Add(&presses, &PressCounter::Count);
+    auto& shortcut = under.AddComponent<System::KeyShortcut>();
+    shortcut.key = GetParam();
+    shortcut.buttons = {&button};
+    InterAd::Instance->ShowAd();
+    Step();
+    cv::test::TapKeys(GetParam(), [this] { Step(); });
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_EQ(presses.count, 0);
+    cv::test::TapKeys(GetParam(), [this] { Step(); });
+    EXPECT_EQ(presses.count, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, InterAdKeyTest, ::testing::Values("Escape", "Return"));
+
+// The menu that an exit loads under the ad shows its panels after the ad: still the arrows steer the
+// ad, on top, and not the panel under it.
+TEST_F(InterAdTest, TheArrowsSteerTheAdOverAPanelShownUnderItLater) {
+    LaunchWithAnAd();
+    InterAd::Instance->ShowAd();
+    Step();
+    cv::SceneObject& menu = engine.CreateObject("MenuCanvas");
+    menu.AddComponent<cv::Canvas>().SetScreenSize(Screen);
+    menu.AddComponent<cv::FocusNavigator>();
+    cv::SceneObject& play = engine.CreateObject("PlayButton", &menu);
+    play.AddComponent<cv::RectLayout>().SetSizeDelta({200.0f, 100.0f});
+    play.AddComponent<cv::Image>();
+    play.AddComponent<cv::Button>();
+    Step();
+    cv::test::TapKeys("Down", [this] { Step(); });
+    cv::SceneObject* frame = engine.FindByName("FocusFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Parent()->Name(), "HouseAdCloseButton");
+}
+
+/// Notes when a wait of half a second of game time is over.
+class HalfSecondWait final : public cv::Behaviour {
+public:
+    void Start() override { StartRoutine(Wait()); }
+    bool over = false;
+
+private:
+    cv::Routine Wait() {
+        co_await cv::WaitSeconds{0.5f};
+        over = true;
+    }
+};
+
+// The speed the game asked for before the ad and behind it, and the speed it runs at after the close.
+struct Freeze {
+    const char* what;
+    float before;
+    std::optional<float> behind;
+    float after;
+};
+void PrintTo(const Freeze& f, std::ostream* os) { *os << f.what; }
+
+class InterAdHoldTest : public InterAdTest, public ::testing::WithParamInterface<Freeze> {};
+
+// A phone pauses the app under an interstitial: behind the house ad game time stands still, whatever
+// the time scale, and no wait in game time ends. The game's own speed is left as the game sets it, so
+// the close neither lifts the pause menu's or the shop's freeze nor undoes a change made behind it.
+TEST_P(InterAdHoldTest, GameTimeStandsStillBehindTheAdAndTheGamesOwnSpeedIsKept) {
+    const Freeze& f = GetParam();
+    LaunchWithAnAd();
+    cv::Time::SetTimeScale(f.before);
+    const HalfSecondWait& wait = engine.CreateObject("Wait").AddComponent<HalfSecondWait>();
+    InterAd::Instance->ShowAd();
+    ASSERT_TRUE(AdOnScreen());
+    if (f.behind) cv::Time::SetTimeScale(*f.behind);
+    const double shownAt = cv::Time::GameTime();
+    StepSeconds(3.0f);
+    EXPECT_EQ(cv::Time::GameTime(), shownAt);
+    EXPECT_FALSE(wait.over);
+    TapClose();
+    StepSeconds(1.0f);
+    EXPECT_EQ(cv::Time::TimeScale(), f.after);
+    EXPECT_EQ(wait.over, f.after > 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, InterAdHoldTest,
+                         ::testing::Values(Freeze{"a running game runs on", 1.0f, std::nullopt, 1.0f},
+                                           Freeze{"the shop's freeze stays", 0.0f, std::nullopt, 0.0f},
+                                           Freeze{"a pause taken behind the ad holds", 1.0f, 0.0f, 0.0f},
+                                           Freeze{"the menu's start behind the ad sets speed 1", 0.25f, 1.0f, 1.0f}));
 
 class InterAdLoadFailureTest : public InterAdTest {
 protected:

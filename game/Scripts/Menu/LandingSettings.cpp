@@ -2,9 +2,9 @@
 
 #include "DataBase/DB.h"
 #include "Planet.h"
+#include "System/SceneLoader.h"
 #include "Upgrade.h"
 #include "ads/InterAd.h"
-#include "core/Engine.h"
 #include "core/Random.h"
 #include "core/SceneObject.h"
 #include "ui/Button.h"
@@ -30,6 +30,7 @@ void LandingSettings::Start() {
 }
 
 void LandingSettings::StartLanding() {
+    if (loader->IsLoading()) return;
     // A scene without the ad service (a designer's test scene) lands without the ad.
     if (cv::Random::Range(0, AdOneIn) == 0)
         if (InterAd* ad = InterAd::Instance.Get()) ad->ShowAd();
@@ -37,7 +38,7 @@ void LandingSettings::StartLanding() {
     landing.SetChosenPlanet(_chosenPlanet->planetID);
     Upgrade* taken = _chosenUpgrade && _chosenUpgrade->isAvailable ? _chosenUpgrade.Get() : withoutUpgrade.Get();
     landing.chosenUpgrade = taken->upgradeID;
-    StartRoutine(StartLoadingGameScene());
+    loader->Load(GameScene, *loadingPanel, LoadingSeconds);
 }
 
 void LandingSettings::OnLandPageButtonClick() {
@@ -105,12 +106,6 @@ void LandingSettings::ActivateUpgrade(Upgrade& upgrade) {
         selectedUpgrade->SetEnabled(true);
         selectedUpgrade->SetPicture(upgrade.GetIcon());
     }
-}
-
-cv::Routine LandingSettings::StartLoadingGameScene() {
-    loadingPanel->SetActive(true);
-    co_await cv::WaitSeconds{LoadingSeconds};
-    GetEngine().LoadScene(GameScene);
 }
 
 }  // namespace Menu

@@ -10,6 +10,10 @@ class SceneObject;
 class Text;
 }  // namespace cv
 
+namespace System {
+class SceneLoader;
+}
+
 namespace Menu {
 
 class Planet;
@@ -28,6 +32,9 @@ public:
 
     // Set in the scene.
     cv::Ref<cv::SceneObject> loadingPanel;
+    /// Shows the loading panel and loads the game; on an object no panel hides, so closing the
+    /// landing panel meanwhile cannot stop the load.
+    cv::Ref<System::SceneLoader> loader;
     /// Shows the description of the upgrade clicked last.
     cv::Ref<cv::Text> description;
     /// Marker shown while the random planet is chosen.
@@ -48,6 +55,7 @@ public:
 
     /// Writes the choices into the landing choices, shows an ad one landing in three, then the
     /// loading panel for 2 s of game time, and loads "Game". A locked or deselected upgrade lands as -1.
+    /// Once the load is under way, a second landing does nothing: one visit lands once, with one draw.
     void StartLanding();
     /// Opens the land page; the page buttons ignore clicks for 0.7 s.
     void OnLandPageButtonClick();
@@ -64,7 +72,6 @@ private:
     cv::Routine OpenPage(bool isLand);
     void ActivatePlanet(Planet& planet);
     void ActivateUpgrade(Upgrade& upgrade);
-    cv::Routine StartLoadingGameScene();
 
     cv::Ref<cv::Outline> _landBtnOutline;
     cv::Ref<cv::Outline> _inventoryBtnOutline;

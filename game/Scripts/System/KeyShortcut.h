@@ -11,8 +11,10 @@ class Button;
 
 namespace System {
 
-/// Presses a button when a key goes down: the first of its list that is shown and can be pressed, so
-/// one key can mean "close what is open, else open the pause".
+/// Presses a button when a key goes down: the first of its list that is shown, can be pressed and
+/// lies where a pointer could reach it (nothing drawn over it), so one key can mean "close what is
+/// open, else open the pause" and never presses a control under a panel, the loading screen or an ad.
+/// The press takes the key, so no other shortcut acts on it in the same frame.
 class KeyShortcut final : public cv::Behaviour {
 public:
     /// The key's SDL name ("Escape", "Return"; any letter case) (designer).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/SceneObject.h"
+#include "core/Time.h"
 #include "platform/AdStandInNetwork.h"
 #include "ui/Button.h"
 
@@ -13,16 +14,19 @@ void HouseAd::Awake() {
 
 void HouseAd::OnDestroy() {
     if (network && network->Presenter() == this) network->SetPresenter(nullptr);
+    if (_onClosed) cv::Time::SetHeldStill(false);  // an ad still up
 }
 
 void HouseAd::Present(std::function<void()> onClosed) {
     _onClosed = std::move(onClosed);
     screen->SetActive(true);
+    cv::Time::SetHeldStill(true);
 }
 
 bool HouseAd::IsShowing() const { return screen && screen->ActiveSelf(); }
 
 void HouseAd::Close() {
     screen->SetActive(false);
+    cv::Time::SetHeldStill(false);
     if (auto closed = std::exchange(_onClosed, nullptr)) closed();
 }
