@@ -503,11 +503,15 @@ TEST_F(LandingAdTest, AboutOneLandingInThreeShowsAnAd) {
         }
         panel->StartLanding();
         Step();
-        if (!AdOnScreen()) continue;
-        ++shown;
-        TapClose();
-        Answer();  // the close
-        Answer();  // the next ad
+        if (AdOnScreen()) {
+            ++shown;
+            TapClose();
+            Answer();  // the close
+            Answer();  // the next ad
+        }
+        // A panel lands once: the next landing is the fresh panel's, after the game has loaded.
+        for (int frame = 0; panel && frame < 100; ++frame) Step(1, 0.5f);
+        ASSERT_FALSE(panel) << "landing " << i << " loaded the game";
     }
     EXPECT_GT(shown, 440);
     EXPECT_LT(shown, 560);
