@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,9 @@ int main(int argc, char** argv) {
         if (!script.error.empty()) return Refuse(input + script.error);
     }
     // A recording's scene wins over the command line's, so a bad one is refused by its line.
-    const std::optional<std::string>& recordedScene = script.start.scene;
-    const std::string scene = recordedScene.value_or(parsed.options.scene);
+    const std::string scene = script.start.scene.value_or(parsed.options.scene);
     const std::string sceneSource =
-        recordedScene ? input + "line " + std::to_string(script.start.sceneLine) + ": scene " : "--scene ";
+        script.start.scene ? input + "line " + std::to_string(script.start.sceneLine) + ": scene " : "--scene ";
     int code;
     {
         app::Application application(std::move(parsed.options), std::move(script));
