@@ -33,11 +33,14 @@ protected:
 };
 
 // From the menu through the landing into the mine and some digging, with no seed given: the recording
-// alone carries the chosen seed, the start and every command to their frames.
+// alone carries the chosen seed, the start and every command to their frames. The game stands still
+// behind the ad that one landing in three shows, so the script closes it; without one, that click
+// finds nothing.
 TEST_F(RecordReplayTest, AScriptedRunReplaysToTheSameReport) {
     WriteBytes(File("script.txt"), R"(at 0.5 click PlayButton
 at 1 click Planet2
 at 1.5 click LandButton
+at 2 click HouseAdCloseButton
 at 5.5 click QuickTipOKButton
 at 6 joystick 0 -1
 at 8 joystick 0.7 -0.3
