@@ -7,9 +7,12 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "game/HeadlessShots.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+namespace looks = cv::test::looks;
 
 /// A run with its own preference folder, which a second run may read again.
 class DefenceRunTest : public ::testing::Test {
@@ -63,7 +66,12 @@ TEST_F(DefenceRunTest, AShelterLeftAloneFallsAndShowsTheGameOver) {
     EXPECT_LE(report["shelter"]["hp"].get<double>(), 0.0);
     EXPECT_EQ(report["daysSurvived"], 0);
     EXPECT_GT(report["enemiesAlive"].get<int>(), 0) << "the attackers are still there";
-    EXPECT_GT(std::filesystem::file_size(Shot("fallen.png")), 10'000u);
+    // The fallen shelter's window in the middle of the 1280 x 720 screen: its gold title across the
+    // top and its two buttons' orange faces across the bottom.
+    const cv::test::SavedScreen fallen(Shot("fallen.png"));
+    ASSERT_EQ(fallen.Width(), 1280);
+    EXPECT_GT(fallen.Count({320.0f, 160.0f, 640.0f, 70.0f}, looks::Ember), 3000) << "the title";
+    EXPECT_GT(fallen.Share({320.0f, 480.0f, 640.0f, 60.0f}, looks::ButtonFace), 0.4f) << "the buttons";
 }
 
 // Seed 3 puts gold beside the elevator shaft: dig it, tow it in, then empty the magazine and refill

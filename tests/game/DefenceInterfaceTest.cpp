@@ -412,8 +412,8 @@ INSTANTIATE_TEST_SUITE_P(DefenceScreens, DefenceInterfaceLayoutTest,
                                     std::to_string(static_cast<int>(info.param.y));
                          });
 
-using cv::test::ReadPixels;
 using cv::test::Rgb;
+using cv::test::SavedScreen;
 
 /// The interface drawn over the shelter by the real renderer on a headless 1280 x 720 screen, in a
 /// fight that shows everything at once. Set CV_SCREENSHOT_DIR to keep the pictures.
@@ -438,15 +438,14 @@ protected:
         defence.upgrades->CheckForNewAchievement(10);
         StepSeconds(1.0f);
     }
-    std::vector<Rgb> Shot(const char* name) {
-        const fs::path file = shots.Save(name);
-        EXPECT_FALSE(file.empty()) << name;
-        return ReadPixels(file);
+    SavedScreen Shot(const char* name) {
+        SavedScreen shot = shots.Take(name);
+        EXPECT_EQ(shot.Width(), static_cast<int>(Screen.x)) << name;
+        EXPECT_EQ(shot.Height(), static_cast<int>(Screen.y)) << name;
+        return shot;
     }
 
-    static Rgb PixelAt(const std::vector<Rgb>& shot, float x, float y) {
-        return shot.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Screen.x) + static_cast<std::size_t>(x));
-    }
+    static Rgb PixelAt(const SavedScreen& shot, float x, float y) { return shot.At(static_cast<int>(x), static_cast<int>(y)); }
 
     cv::test::HeadlessShots shots{Screen};
 };
@@ -454,8 +453,8 @@ protected:
 TEST_F(DefenceInterfaceScreenshotTest, AFightAndTheFallAt1280x720) {
     if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
     Fight();
-    const std::vector<Rgb> fight = Shot("defence_fight.png");
-    ASSERT_EQ(fight.size(), static_cast<std::size_t>(Screen.x * Screen.y));
+    const SavedScreen fight = Shot("defence_fight.png");
+    ASSERT_EQ(fight.Width(), static_cast<int>(Screen.x));
     // The day's bar shows the little that is left of it: warm on the left, dark on the right.
     const cv::RectF day = Named("DayBar").GetComponent<cv::RectLayout>()->ScreenRect();
     const Rgb left = PixelAt(fight, day.x + day.w * 0.08f, day.y + day.h * 0.5f);
@@ -465,18 +464,14 @@ TEST_F(DefenceInterfaceScreenshotTest, AFightAndTheFallAt1280x720) {
 
     TheShelter().ChangeHpValue(-30);
     StepSeconds(1.0f);
-    const std::vector<Rgb> fall = Shot("defence_fall.png");
-    ASSERT_EQ(fall.size(), fight.size());
+    const SavedScreen fall = Shot("defence_fall.png");
+    ASSERT_EQ(fall.Width(), fight.Width());
     // The fallen shelter's shade lies over everything, its window and its title over the shade.
     const cv::RectF fire = Named("FireButton").GetComponent<cv::RectLayout>()->ScreenRect();
     const Vec2 fireCentre{fire.x + fire.w * 0.5f, fire.y + fire.h * 0.5f};
     EXPECT_LT(PixelAt(fall, fireCentre.x, fireCentre.y).r, PixelAt(fight, fireCentre.x, fireCentre.y).r / 2);
     const cv::RectF title = Named("GameOverTitle").GetComponent<cv::RectLayout>()->ScreenRect();
-    int ember = 0;
-    for (float y = title.y; y < title.y + title.h; ++y)
-        for (float x = title.x; x < title.x + title.w; ++x)
-            if (const Rgb p = PixelAt(fall, x, y); p.r > 200 && p.g > 150 && p.b < 120) ++ember;
-    EXPECT_GT(ember, 500) << "the title's glyphs";
+    EXPECT_GT(fall.Count(title, [](Rgb p) { return p.r > 200 && p.g > 150 && p.b < 120; }), 500) << "the title's glyphs";
 }
 
 }  // namespace

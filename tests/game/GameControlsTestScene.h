@@ -61,8 +61,9 @@ protected:
 
     SceneObject& Named(std::string_view name) { return NamedObject(engine, name); }
     bool Shown(std::string_view name) { return Named(name).ActiveInHierarchy(); }
+    RectF RectOf(std::string_view name) { return Named(name).GetComponent<RectLayout>()->ScreenRect(); }
     Vec2 CentreOf(std::string_view name) {
-        const RectF r = Named(name).GetComponent<RectLayout>()->ScreenRect();
+        const RectF r = RectOf(name);
         return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     }
     /// A finger down and up on the element's centre, then a frame.

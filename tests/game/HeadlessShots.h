@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -39,10 +41,35 @@ public:
         return file;
     }
 
+    /// Draws and saves a frame as `name`, and reads it back; an empty screen when it could not be saved.
+    SavedScreen Take(const std::string& name) { return SavedScreen(Save(name)); }
+
 private:
     TempFolder folder_;
     std::unique_ptr<Window> window_;
     RenderSystem layers_;
 };
+
+/// The interface's colours as a screen shows them, loosely enough for anti-aliased glyph edges and
+/// the buttons' gradients.
+namespace looks {
+/// Labels and body text (cream).
+inline bool Ink(Rgb p) { return p.r > 225 && p.g > 210 && p.b > 175; }
+/// Titles and values (gold).
+inline bool Ember(Rgb p) { return p.r > 225 && p.g > 165 && p.g < 230 && p.b < 140; }
+/// The fallen shelter's joke title (red).
+inline bool Alarm(Rgb p) { return p.r > 220 && p.g > 50 && p.g < 140 && p.b < 110; }
+/// The face of a button (orange).
+inline bool ButtonFace(Rgb p) { return p.r > 220 && p.g > 100 && p.g < 200 && p.b < 100; }
+/// A switch that is on, or a full health bar (green).
+inline bool Green(Rgb p) { return p.g > 140 && p.r < 140 && p.b < 140 && p.g > p.r + 40; }
+}  // namespace looks
+
+/// A button where the layout puts it: mostly its orange face, with at least `labelPixels` of its
+/// cream label on it.
+inline void ExpectButton(const SavedScreen& shot, const RectF& where, const std::string& name, int labelPixels) {
+    EXPECT_GT(shot.Share(where, looks::ButtonFace), 0.3f) << name << "'s face";
+    EXPECT_GT(shot.Count(where, looks::Ink), labelPixels) << name << "'s label";
+}
 
 }  // namespace cv::test

@@ -36,6 +36,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cv::test::SavedScreen;
+namespace looks = cv::test::looks;
 using cv::SceneObject;
 using cv::Vec2;
 
@@ -226,23 +228,41 @@ class PauseMenuHudScreenshotTest : public PauseMenuHudTest {
 protected:
     PauseMenuHudScreenshotTest() { shots.Layers().AddLayer(Canvas()); }
     ~PauseMenuHudScreenshotTest() override { shots.Layers().RemoveLayer(Canvas()); }
-    void Shot(const char* name) { ASSERT_FALSE(shots.Save(name).empty()) << name; }
+    SavedScreen Shot(const char* name) {
+        SavedScreen shot = shots.Take(name);
+        EXPECT_EQ(shot.Width(), static_cast<int>(Screen.x)) << name;
+        EXPECT_EQ(shot.Height(), static_cast<int>(Screen.y)) << name;
+        return shot;
+    }
 
     cv::test::HeadlessShots shots{Screen};
 };
 
+// The game's interface with its full health bar and day bar; the pause's shade dims it under the
+// pause's window; the fall shows its title with the joke's red one above it.
 TEST_F(PauseMenuHudScreenshotTest, ThePauseOverTheGameAndTheFallInJokeMode) {
     if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
     Step(20);
-    Shot("game_controls_hud.png");
+    const SavedScreen hud = Shot("game_controls_hud.png");
+    EXPECT_GT(hud.Share(RectOf("ShelterHpBar"), looks::Green), 0.25f) << "the shelter's full health";
+    EXPECT_GT(hud.Share(RectOf("DayBar"), looks::ButtonFace), 0.2f) << "the day's fill";
+    EXPECT_GT(hud.Colours(RectOf("PauseButton")), 40) << "the pause button's picture";
+
     Tap("PauseButton");
     Step(15);
-    Shot("game_controls_pause.png");
+    const SavedScreen pause = Shot("game_controls_pause.png");
+    EXPECT_LT(pause.Brightness(RectOf("ShelterHpBar")), hud.Brightness(RectOf("ShelterHpBar")) * 0.6f) << "the shade";
+    EXPECT_GT(pause.Count(RectOf("PauseTitle"), looks::Ember), 800) << "the pause's title";
+    cv::test::ExpectButton(pause, RectOf("PauseResumeButton"), "PauseResumeButton", 300);
+
     Tap("PauseResumeButton");
     Step(15);
     DataBase::DB::Access->SetIsBruhModeOn(true);
     Fall();
-    Shot("game_controls_fall.png");
+    const SavedScreen fall = Shot("game_controls_fall.png");
+    EXPECT_GT(fall.Count(RectOf("GameOverTitle"), looks::Ember), 1500) << "the fall's title";
+    EXPECT_GT(fall.Count(RectOf("Bruh"), looks::Alarm), 3000) << "the joke's title";
+    cv::test::ExpectButton(fall, RectOf("GameOverRestartButton"), "GameOverRestartButton", 300);
 }
 
 }  // namespace

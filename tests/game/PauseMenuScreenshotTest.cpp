@@ -9,11 +9,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cv::test::SavedScreen;
+namespace looks = cv::test::looks;
 
 /// Screen shapes of phones held sideways.
 class GameControlsLayoutTest : public cv::test::GameControlsTestScene, public ::testing::WithParamInterface<cv::Vec2> {
 protected:
-    cv::RectF RectOf(std::string_view name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); }
     bool OnScreen(const cv::RectF& r) {
         return r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= GetParam().x && r.y + r.h <= GetParam().y;
     }
@@ -62,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameControlsLayoutTest,
 /// keep the pictures.
 class GameControlsScreenshotTest : public cv::test::GameControlsTestScene {
 protected:
-    void Shot(const char* name) {
+    SavedScreen Shot(const char* name) {
         cv::Canvas& canvas = *Named("GameCanvas").GetComponent<cv::Canvas>();
         shots.Layers().AddLayer(canvas);
-        const fs::path file = shots.Save(name);
+        SavedScreen shot = shots.Take(name);
         shots.Layers().RemoveLayer(canvas);
-        ASSERT_FALSE(file.empty()) << name;
-        EXPECT_GT(fs::file_size(file), 0u);
+        EXPECT_EQ(shot.Width(), static_cast<int>(Screen.x)) << name;
+        EXPECT_EQ(shot.Height(), static_cast<int>(Screen.y)) << name;
+        return shot;
     }
+    void ExpectButton(const SavedScreen& shot, const char* name) { cv::test::ExpectButton(shot, RectOf(name), name, 300); }
 
     cv::test::HeadlessShots shots{Screen};
 };
@@ -78,13 +81,19 @@ TEST_F(GameControlsScreenshotTest, TheQuickTipAndThePausePanelAt1280x720) {
     if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
     Launch();
     Step(PanelFadeFrames);
-    Shot("game_quick_tip.png");
+    const SavedScreen tip = Shot("game_quick_tip.png");
+    EXPECT_GT(tip.Count(RectOf("QuickTipTitle"), looks::Ember), 800) << "the tip's title";
+    EXPECT_GT(tip.Count(RectOf("QuickTipWindow"), looks::Ink), 5000) << "the tip's lines";
+    ExpectButton(tip, "QuickTipOKButton");
 
     Tap("QuickTipOKButton");
     Step(PanelFadeFrames);
     Tap("PauseButton");
     Step(PanelFadeFrames);
-    Shot("game_pause.png");
+    const SavedScreen pause = Shot("game_pause.png");
+    EXPECT_GT(pause.Count(RectOf("PauseTitle"), looks::Ember), 800) << "the pause's title";
+    for (const char* button : {"PauseResumeButton", "PauseTipsButton", "PauseRestartButton", "PauseMenuButton"})
+        ExpectButton(pause, button);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cv::test::SavedScreen;
+namespace looks = cv::test::looks;
 using cv::SceneObject;
 using cv::Vec2;
 using DataBase::DB;
@@ -493,15 +495,26 @@ protected:
     ~SettingsScreenshotTest() override {
         if (canvasObject) shots.Layers().RemoveLayer(*canvasObject->GetComponent<cv::Canvas>());
     }
-    /// Saves the frame; the share of its pixels that are not the shade's colour behind the window.
-    void Shot(const char* name) {
-        const fs::path file = shots.Save(name);
-        ASSERT_FALSE(file.empty()) << name;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->w, static_cast<int>(Screen.x));
-        EXPECT_EQ(loaded->h, static_cast<int>(Screen.y));
-        SDL_FreeSurface(loaded);
+    SavedScreen Shot(const char* name) {
+        SavedScreen shot = shots.Take(name);
+        EXPECT_EQ(shot.Width(), static_cast<int>(Screen.x)) << name;
+        EXPECT_EQ(shot.Height(), static_cast<int>(Screen.y)) << name;
+        return shot;
+    }
+    /// Gold pixels in a band 10 pixels wide around the button, where the frame of a choice lies.
+    int FrameAround(const SavedScreen& shot, const char* button) {
+        const cv::RectF r = RectOf(button);
+        return shot.Count({r.x - 10.0f, r.y - 10.0f, r.w + 20.0f, r.h + 20.0f}, looks::Ember) - shot.Count(r, looks::Ember);
+    }
+    /// What the choices made show: the music on and the sound off, the middle quality framed in gold.
+    void ExpectTheChoices(const SavedScreen& shot, const char* language) {
+        EXPECT_GT(shot.Share(RectOf("MusicToggle"), looks::Green), 0.2f) << language << ": the music is on";
+        EXPECT_LT(shot.Share(RectOf("SoundToggle"), looks::Green), 0.02f) << language << ": the sound is off";
+        EXPECT_GT(FrameAround(shot, "GraphicsMediumButton"), 1000) << language << ": the chosen quality's frame";
+        EXPECT_LT(FrameAround(shot, "GraphicsLowButton"), 400) << language << ": another quality";
+        EXPECT_GT(shot.Count(RectOf("SettingsTitle"), looks::Ember), 400) << language << ": the title";
+        for (const char* label : {"MusicToggleLabel", "SoundToggleLabel", "GraphicsLabel", "FrameRateLabel"})
+            EXPECT_GT(shot.Count(RectOf(label), looks::Ink), 150) << language << ": " << label;
     }
 
     cv::test::HeadlessShots shots{Screen};
@@ -515,9 +528,13 @@ TEST_F(SettingsScreenshotTest, ThePanelInRussianAndJapaneseAt1280x720) {
     Tap("GraphicsMediumButton");
     Tap("SoundToggle");
     Tap("ru_RU");
-    Shot("settings_ru_RU.png");
+    const SavedScreen russian = Shot("settings_ru_RU.png");
+    ExpectTheChoices(russian, "ru_RU");
     Tap("jp_JP");
-    Shot("settings_jp_JP.png");
+    const SavedScreen japanese = Shot("settings_jp_JP.png");
+    ExpectTheChoices(japanese, "jp_JP");
+    // The title is drawn again in the new language's words.
+    EXPECT_GT(japanese.Differences(russian, RectOf("SettingsTitle")), 300) << "the title in Japanese";
 }
 
 }  // namespace

@@ -474,8 +474,8 @@ TEST_F(ShopTest, RaisingTheShelterMaximumDoesNotHealItButLaterRepairsFillTheRais
 }
 
 
-using cv::test::ReadPixels;
 using cv::test::Rgb;
+using cv::test::SavedScreen;
 
 /// The shop drawn over the shelter by the real renderer on a headless 1280 x 720 screen. Set
 /// CV_SCREENSHOT_DIR to keep the picture.
@@ -487,20 +487,9 @@ protected:
     }
     ~ShopScreenshotTest() override { shots.Layers().RemoveLayer(Canvas()); }
 
-    std::vector<Rgb> Shot(const char* name) {
-        const fs::path file = shots.Save(name);
-        EXPECT_FALSE(file.empty()) << name;
-        return ReadPixels(file);
-    }
     /// Pixels of the object's rectangle that pass the test.
-    int Count(const std::vector<Rgb>& shot, const char* name, bool (*test)(Rgb)) {
-        const cv::RectF r = Named(name).GetComponent<cv::RectLayout>()->ScreenRect();
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
-                if (test(shot.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Screen.x) + static_cast<std::size_t>(x))))
-                    ++n;
-        return n;
+    int Count(const SavedScreen& shot, const char* name, bool (*test)(Rgb)) {
+        return shot.Count(Named(name).GetComponent<cv::RectLayout>()->ScreenRect(), test);
     }
 
     cv::test::HeadlessShots shots{Screen};
@@ -516,8 +505,9 @@ TEST_F(ShopScreenshotTest, TheShopWithACostPreviewAt1280x720) {
     Buy("DrillBoost1");
     Tap("ShelterHpBoost1");
     StepSeconds(0.5f);
-    const std::vector<Rgb> shot = Shot("shop_preview.png");
-    ASSERT_EQ(shot.size(), static_cast<std::size_t>(Screen.x * Screen.y));
+    const SavedScreen shot = shots.Take("shop_preview.png");
+    ASSERT_EQ(shot.Width(), static_cast<int>(Screen.x));
+    ASSERT_EQ(shot.Height(), static_cast<int>(Screen.y));
     auto red = [](Rgb p) { return p.r > 200 && p.g < 80 && p.b < 80; };
     auto green = [](Rgb p) { return p.g > 200 && p.r < 170 && p.b < 160; };
     EXPECT_GT(Count(shot, "Wallet", red), 100) << "the red price beside the counts";
