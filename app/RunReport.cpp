@@ -31,6 +31,7 @@ nlohmann::json RunReport::Describe(const cv::Engine& engine, const Run& run) {
         {"blocksDestroyed", RunStats::BlocksDestroyed()},
         {"resourcesConverted", RunStats::ResourcesConverted()},
         {"enemiesKilled", RunStats::EnemiesKilled()},
+        {"killsOffScreen", RunStats::KillsOffScreen()},
         {"shotsFired", RunStats::ShotsFired()},
         {"shotsHit", RunStats::ShotsHit()},
         {"accuracyPercent", RunStats::AccuracyPercent()},

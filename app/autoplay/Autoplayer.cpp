@@ -8,6 +8,7 @@
 #include "Improvements.h"
 #include "TurretAim.h"
 #include "core/Engine.h"
+#include "scenes/DefenceTemplates.h"
 
 namespace app::autoplay {
 namespace {
@@ -59,6 +60,7 @@ bool Autoplayer::TapSoon(const std::string& control, double gapSeconds) {
 void Autoplayer::NewScene() {
     sceneLoads_ = engine_.SceneLoadCount();
     driver_.Forget();
+    reader_.Forget();
     overNoted_ = false;
     landingStep_ = 0;
     shopTaps_ = 0;
@@ -244,7 +246,12 @@ void Autoplayer::Fight(const Situation& s) {
         else if (s.wallet.raspberyl > 0 && reader_.Shown("RaspberylRefillButton"))
             TapSoon("RaspberylRefillButton", GameTapGap);
     }
-    const TurretAim::Order order = TurretAim(s.gunTurnDegrees).Aim(s.gunHub, s.gunDegrees, s.enemies, s.gunDegrees);
+    // Aimed ahead of each enemy by the bullet's flight to it: a player knows the gun's pace.
+    constexpr float BulletSpeed = scenes::defence::BulletStep * scenes::defence::BulletFramesPerSecond;
+    std::vector<cv::Vec2> aims;
+    for (const Foe& foe : s.enemies)
+        aims.push_back(TurretAim::Lead(s.gunHub, scenes::defence::BarrelLength, BulletSpeed, foe.at, foe.velocity));
+    const TurretAim::Order order = TurretAim(s.gunTurnDegrees).Aim(s.gunHub, s.gunDegrees, aims, s.gunDegrees);
     const std::string toward = order.turn > 0 ? "TurnLeftButton" : "TurnRightButton";
     const std::string away = order.turn > 0 ? "TurnRightButton" : "TurnLeftButton";
     driver_.Hold(away, false);

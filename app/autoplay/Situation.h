@@ -7,8 +7,15 @@
 
 namespace app::autoplay {
 
-/// What the player can see of a running game at one moment: the mine in view, the miner, the
-/// wallet and its cargo, the day's clock, the attackers, the turret and the shelter, the shop.
+/// An attacker in sight: where it is and how it moves, as seen over the last looks.
+struct Foe {
+    cv::Vec2 at;
+    cv::Vec2 velocity;  // world units per second
+};
+
+/// What the player can see of a running game at one moment: the mine as far as it has been in
+/// view, the miner, the wallet and its cargo, the day's clock, the attackers on screen, the turret
+/// and the shelter, the shop.
 struct Situation {
     KnownGrid grid{0, 0};
     cv::Vec2 miner;
@@ -22,7 +29,8 @@ struct Situation {
     bool alert = false;
     int day = 1;
     int enemiesAlive = 0;
-    std::vector<cv::Vec2> enemies;
+    /// Attackers on screen long enough to be noticed.
+    std::vector<Foe> enemies;
     cv::Vec2 gunHub;
     float gunDegrees = 0.0f;
     float gunTurnDegrees = 2.0f;

@@ -16,6 +16,7 @@
 #include "ResourcesManager.h"
 #include "Shelter.h"
 #include "core/Engine.h"
+#include "render/Camera.h"
 #include "render/SpriteRenderer.h"
 #include "ui/RectLayout.h"
 #include "ui/Selectable.h"
@@ -38,12 +39,16 @@ bool SituationReader::Shown(const std::string& control) const {
     return !selectable || selectable->IsInteractable();
 }
 
+void SituationReader::Forget() {
+    seen_.reset();
+    sightings_.clear();
+}
+
 std::optional<Situation> SituationReader::Read() {
     const Map::MapGenerator* map = Map::MapGenerator::Instance.Get();
     const Player* player = Player::Instance.Get();
     if (!map || !player || !map->ObjectAt(0, 0)) return std::nullopt;
     Situation s;
-    s.grid = KnownGrid(map->startX, map->startY);
     ReadGrid(s);
     s.miner = player->GetTransform().Position();
     s.battleMode = player->BattleMode();
@@ -75,10 +80,17 @@ std::optional<Situation> SituationReader::Read() {
     return s;
 }
 
-void SituationReader::ReadGrid(Situation& s) const {
+void SituationReader::ReadGrid(Situation& s) {
     const Map::MapGenerator& map = *Map::MapGenerator::Instance;
+    if (!seen_) seen_.emplace(map.startX, map.startY);
+    const cv::Camera* camera = cv::Camera::Main();
+    if (!camera) return;
+    // The cells the view touches, widened by half a cell.
+    const cv::RectF view = camera->ViewRect();
+    const cv::RectF near{view.x - 0.5f, view.y - 0.5f, view.w + 1.0f, view.h + 1.0f};
     for (int x = 0; x < KnownGrid::Columns; ++x)
         for (int y = 0; y < KnownGrid::Rows; ++y) {
+            if (!near.Contains(seen_->Centre({x, y}))) continue;
             KnownGrid::CellView view;
             if (map.IsBorderCoordinates(x, y)) {
                 view.seen = KnownGrid::Seen::Border;
@@ -89,8 +101,9 @@ void SituationReader::ReadGrid(Situation& s) const {
             } else if (map.ObjectAt(x, y)) {
                 view.seen = KnownGrid::Seen::Open;  // a dug-out cell keeps its object and loses its block
             }
-            s.grid.Set({x, y}, view);
+            seen_->Set({x, y}, view);
         }
+    s.grid = *seen_;
 }
 
 void SituationReader::FindPooled(double seconds) {
@@ -112,9 +125,22 @@ void SituationReader::FindPooled(double seconds) {
 void SituationReader::ReadScene(Situation& s) {
     FindPooled(now_);
     const cv::SceneObject* minerObject = &Player::Instance->Owner();
-    for (const cv::Ref<EnemySystem::EnemyBase>& ref : enemies_)
-        if (const EnemySystem::EnemyBase* enemy = ref.Get(); enemy && enemy->Owner().ActiveInHierarchy() && !enemy->IsDead())
-            s.enemies.push_back(enemy->GetTransform().Position());
+    std::map<const EnemySystem::EnemyBase*, Sighting> sightings;
+    for (const cv::Ref<EnemySystem::EnemyBase>& ref : enemies_) {
+        const EnemySystem::EnemyBase* enemy = ref.Get();
+        if (!enemy || !enemy->Owner().ActiveInHierarchy() || enemy->IsDead() || !enemy->InView()) continue;
+        const cv::Vec2 at = enemy->GetTransform().Position();
+        Sighting seen{now_, at, now_, {}};
+        if (const auto before = sightings_.find(enemy); before != sightings_.end()) {
+            seen.since = before->second.since;
+            seen.velocity = before->second.velocity;
+            const double gap = now_ - before->second.seenAt;
+            if (gap > 0.0) seen.velocity = (at - before->second.at) / static_cast<float>(gap);
+        }
+        sightings[enemy] = seen;
+        if (now_ - seen.since >= ReactionSeconds) s.enemies.push_back({at, seen.velocity});
+    }
+    sightings_ = std::move(sightings);  // one that left the screen is noticed afresh when it comes back
     for (const cv::Ref<Resource>& ref : pieces_)
         if (const Resource* piece = ref.Get(); piece && piece->Owner().ActiveInHierarchy() && piece->Target() == minerObject)
             ++s.cargo;

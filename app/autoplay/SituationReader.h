@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +17,14 @@ class Resource;
 
 namespace app::autoplay {
 
-/// Reads what the player can see from the running game, without changing anything in it.
+/// Reads what the player can see from the running game, without changing anything in it: only what
+/// the camera shows. The mine's cells are remembered as last seen; an attacker counts once it has
+/// been on screen for a quick player's reaction time.
 class SituationReader {
 public:
+    /// Seconds from an attacker's coming on screen to the player's noticing it.
+    static constexpr double ReactionSeconds = 0.25;
+
     explicit SituationReader(const cv::Engine& engine) : engine_(engine) {}
 
     /// The run time of the next read, seconds.
@@ -29,8 +35,19 @@ public:
     /// The control is on screen and takes a touch.
     bool Shown(const std::string& control) const;
 
+    /// Forgets the last game's mine and attackers (a new game started).
+    void Forget();
+
 private:
-    void ReadGrid(Situation& s) const;
+    /// What an attacker on screen looked like at the last look.
+    struct Sighting {
+        double since = 0.0;  // when it came on screen
+        cv::Vec2 at;
+        double seenAt = 0.0;
+        cv::Vec2 velocity;
+    };
+
+    void ReadGrid(Situation& s);
     /// Enemies and towed pieces, from the objects found at the last look over the whole scene.
     void ReadScene(Situation& s);
     void ReadOffers(Situation& s) const;
@@ -41,6 +58,8 @@ private:
     const cv::Engine& engine_;
     std::vector<cv::Ref<EnemySystem::EnemyBase>> enemies_;
     std::vector<cv::Ref<Resource>> pieces_;
+    std::optional<KnownGrid> seen_;
+    std::map<const EnemySystem::EnemyBase*, Sighting> sightings_;
     std::size_t objectsSeen_ = 0;
     double lookedAt_ = -1e9;
     double now_ = 0.0;

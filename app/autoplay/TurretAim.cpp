@@ -13,7 +13,10 @@ constexpr float NarrowestFireDegrees = 1.5f;
 // World units per second an enemy comes on at, about; and the seconds between two turns of a held
 // turn control.
 constexpr float ApproachSpeed = 3.0f;
-constexpr float HoldTickSeconds = 0.062f;
+constexpr float HoldTickSeconds = 1.0f / 60.0f;
+// Rounds of the intercept's reckoning: each finds where the enemy is once the last guess's flight is
+// over; three are within a hair for enemies this much slower than the bullet.
+constexpr int LeadRounds = 3;
 
 // The turret turns over the top from one side to the other, never through the bottom: angles are
 // compared on the arc that starts straight down.
@@ -24,6 +27,15 @@ float OnArc(float degrees) {
 }
 
 }  // namespace
+
+cv::Vec2 TurretAim::Lead(cv::Vec2 hub, float muzzle, float bulletSpeed, cv::Vec2 at, cv::Vec2 velocity) {
+    cv::Vec2 aim = at;
+    for (int round = 0; round < LeadRounds; ++round) {
+        const float flight = std::max(0.0f, (aim - hub).Length() - muzzle) / bulletSpeed;
+        aim = at + velocity * flight;
+    }
+    return aim;
+}
 
 TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies,
                                 float restDegrees) const {

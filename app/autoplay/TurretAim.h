@@ -19,6 +19,10 @@ public:
     /// turnDegrees: what one turn of the gun covers; the aim holds still within half of it.
     explicit TurretAim(float turnDegrees) : turnDegrees_(turnDegrees) {}
 
+    /// Where to aim for a bullet to meet an enemy at `at` moving at `velocity`: bullets start
+    /// `muzzle` units out from the hub and fly on at `bulletSpeed` units a second.
+    static cv::Vec2 Lead(cv::Vec2 hub, float muzzle, float bulletSpeed, cv::Vec2 at, cv::Vec2 velocity);
+
     /// hub: where the gun turns; barrelDegrees: where it points, counterclockwise from the right.
     /// `rest` is where to point while no enemy is there.
     Order Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies, float restDegrees) const;

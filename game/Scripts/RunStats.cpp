@@ -27,6 +27,7 @@ void RunStats::Reset() {
     resourcesConverted_ = 0;
     convertedByKind_.fill(0);
     enemiesKilled_ = 0;
+    killsOffScreen_ = 0;
     shotsFired_ = 0;
     shotsHit_ = 0;
 }

@@ -14,6 +14,8 @@ public:
     /// One resource of `kind` reached the refiner; a kind outside ResourceKinds counts in the total only.
     static void CountResourceConverted(std::string_view kind);
     static void CountEnemyKilled() { ++enemiesKilled_; }
+    /// A kill of an enemy the camera did not show: the fight should never need one.
+    static void CountKillOffScreen() { ++killsOffScreen_; }
     static void CountShotFired() { ++shotsFired_; }
     /// A turret shot met its target.
     static void CountShotHit() { ++shotsHit_; }
@@ -25,6 +27,7 @@ public:
     /// Resources of `kind` converted; 0 for a kind outside ResourceKinds.
     static int ResourcesConverted(std::string_view kind);
     static int EnemiesKilled() { return enemiesKilled_; }
+    static int KillsOffScreen() { return killsOffScreen_; }
     static int ShotsFired() { return shotsFired_; }
     static int ShotsHit() { return shotsHit_; }
     /// Whole percent of the shots fired that hit, rounded down; 0 before the first shot.
@@ -35,6 +38,7 @@ private:
     static inline int resourcesConverted_ = 0;
     static inline std::array<int, ResourceKinds.size()> convertedByKind_{};
     static inline int enemiesKilled_ = 0;
+    static inline int killsOffScreen_ = 0;
     static inline int shotsFired_ = 0;
     static inline int shotsHit_ = 0;
 };

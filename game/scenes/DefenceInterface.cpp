@@ -137,9 +137,14 @@ constexpr Vec2 TurnSize{210.0f, 210.0f};
 constexpr Vec2 TurnLeftAt{175.0f, 195.0f};  // from the lower-left corner
 constexpr Vec2 TurnRightAt{415.0f, 195.0f};
 constexpr Vec2 FireSize{260.0f, 260.0f};
-constexpr Vec2 FireAt{-230.0f, 250.0f};  // from the lower-right corner
+constexpr Vec2 FireAt{-230.0f, 190.0f};  // from the lower-right corner, its top under the battle view's ground
 constexpr Vec2 FireCaptionBox{320.0f, 56.0f};
 constexpr float FireCaptionSize = 36.0f;
+// A held turn control turns the gun once per displayed frame (up to 60 a second): at 2 degrees a
+// turn that brings it from one side's ground to the other (about 290 degrees) in under 2.5 s. Fire
+// held keeps its slower tick: the reload, not the control, sets its pace.
+constexpr float TurnTact = 0.016f;
+constexpr float FireTact = 0.062f;
 }  // namespace turret
 
 // --- the upgrade banner, on the right under the leave-battle button ---------------------------------
@@ -187,10 +192,12 @@ cv::Image& Bar(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 a
 /// A round control that acts once on a tap and again and again while it is held.
 template <class T>
 cv::Button& HoldControl(cv::Engine& engine, const char* name, SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size,
-                        const char* icon, T* target, void (T::*action)()) {
+                        const char* icon, float tact, T* target, void (T::*action)()) {
     cv::Button& button = RoundButton(engine, name, parent, anchor, at, icon, size);
     button.OnClick().Add(target, action);
-    button.Owner().AddComponent<System::LongPressEventTrigger>().onLongPress.Add(target, action);
+    auto& repeat = button.Owner().AddComponent<System::LongPressEventTrigger>();
+    repeat.tact = tact;
+    repeat.onLongPress.Add(target, action);
     return button;
 }
 
@@ -298,12 +305,12 @@ void BuildTurretControls(cv::Engine& engine, SceneObject& canvas, GunSystem::Gun
     // No picture of its own: between the controls, pointers reach what lies below.
     SceneObject& root = Covering(engine, "GunControls", canvas);
     HoldControl(engine, "TurnLeftButton", root, {0.0f, 0.0f}, turret::TurnLeftAt, turret::TurnSize,
-                "sprites/ui/icons/arrow_left.svg", &gun, &GunSystem::Gun::MoveLeft);
+                "sprites/ui/icons/arrow_left.svg", turret::TurnTact, &gun, &GunSystem::Gun::MoveLeft);
     HoldControl(engine, "TurnRightButton", root, {0.0f, 0.0f}, turret::TurnRightAt, turret::TurnSize,
-                "sprites/ui/icons/arrow_right.svg", &gun, &GunSystem::Gun::MoveRight);
+                "sprites/ui/icons/arrow_right.svg", turret::TurnTact, &gun, &GunSystem::Gun::MoveRight);
     // Holding fire shoots as fast as the gun reloads.
     cv::Button& fire = HoldControl(engine, "FireButton", root, {1.0f, 0.0f}, turret::FireAt, turret::FireSize,
-                                   "sprites/ui/icons/fire.svg", &gun, &GunSystem::Gun::Shoot);
+                                   "sprites/ui/icons/fire.svg", turret::FireTact, &gun, &GunSystem::Gun::Shoot);
     // Hangs under the button.
     SceneObject& caption = Pinned(engine, "FireLabel", fire.Owner(), {0.5f, 0.0f}, {0.5f, 1.0f}, {}, turret::FireCaptionBox);
     LocalizedWords(caption, "GunFire", turret::FireCaptionSize, Ink, cv::HorizontalAlign::Center, true);

@@ -72,7 +72,7 @@ struct Design {
 
 constexpr float WalkerMass = 40.0f;  // kilograms: a bullet's push is lost on it
 constexpr float FlyerMass = 1.5f;    // light, so the death push sends it tumbling
-constexpr float GlowIntensity = 0.6f;
+constexpr float GlowIntensity = 1.0f;  // a halo the enemy stands out of, against any sky
 constexpr float StrikeVolume = 0.8f;
 constexpr float WalkFramesPerSecond = 6.0f;
 constexpr float FlyFramesPerSecond = 8.0f;
@@ -93,8 +93,11 @@ constexpr std::array<Design, 7> Cast{{
      {-0.75f, 0.1f}, Color::Hex(0xff6a1a), 2.6f, "Audio/shelter_hit.wav"},
     {Enemies[5], "spore_tick", Kind::Walker, 2, 2, 2.0f, 0.7f, {2.0f, 2.0f}, {1.2f, 1.0f}, {0.0f, -0.45f},
      {-0.6f, -0.5f}, Color::Hex(0x9aff6a), 2.2f, "Audio/enemy_hit.wav"},
-    {Boss, "boss_wyrm", Kind::Boss, 40, 12, 1.6f, 0.0f, {6.4f, 4.0f}, {4.8f, 2.4f}, {0.0f, 0.0f},
-     {-1.6f, -0.6f}, Color::Hex(0xff4a2a), 5.0f, "Audio/boss_roar.wav"},
+    // The boss takes a fight: some 20 s of steady hits from the gun a player has by day 10 (7 a hit,
+    // five shots a second), and it flies a wing's span under the other flyers, a big target over the
+    // dome.
+    {Boss, "boss_wyrm", Kind::Boss, 720, 12, 1.6f, 0.0f, {6.4f, 4.0f}, {4.8f, 2.4f}, {0.0f, 0.0f},
+     {-1.6f, -0.6f}, Color::Hex(0xff4a2a), 5.0f, "Audio/boss_roar.wav", 3.5f},
 }};
 
 /// Walkers: walk, stand once within reach of the shelter, two attacks and the death. Flyers fly,
@@ -191,12 +194,12 @@ SceneObject& Build(cv::Engine& engine, const Design& d) {
 namespace shot {
 constexpr Vec2 BulletPicture{0.5f, 0.19f};
 constexpr float BulletMass = 0.01f;  // kilograms: a walker of 40 kg hardly feels it
-// The solid box reaches back along the tracer: a bullet moves 2 units a step, and a box this long
-// cannot step over the narrowest enemy (1.2 units) between two steps.
+// The solid box reaches back along the tracer, so even a bullet moving its most (2 units a frame)
+// could not step over the narrowest enemy (1.2 units) between two steps.
 constexpr Vec2 BulletBody{1.0f, 0.3f};
 constexpr Vec2 BulletBodyOffset{-0.25f, 0.0f};
 constexpr Vec2 BulletTrigger{0.5f, 0.2f};
-constexpr Vec2 TowardPoint{3.0f, 0.0f};  // ahead of the bullet, farther than one move
+constexpr Vec2 TowardPoint{BulletStep, 0.0f};  // a frame's move ahead: the bullet's speed
 constexpr float TrailSeconds = 0.08f;
 constexpr float TrailWidth = 0.12f;
 constexpr Color TrailColor = Color::Hex(0xffe08a);

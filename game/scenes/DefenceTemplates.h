@@ -31,6 +31,16 @@ inline constexpr float GroundY = -9.5f;
 /// edge of 2 units); a hair more, so its box never grazes the mine's top row.
 inline constexpr float WalkerCentreHeight = 1.05f;
 
+/// The turret's barrel, from the hub it turns on to its muzzle, where bullets start.
+inline constexpr float BarrelLength = 3.0f;
+/// A gun bullet moves this far each displayed frame (its template's point ahead is this far ahead)
+/// for the 2 s it flies: 20 units from the muzzle at 60 frames a second, 10 units a second.
+inline constexpr float BulletStep = 1.0f / 6.0f;
+inline constexpr float BulletFramesPerSecond = 60.0f;
+inline constexpr float BulletSeconds = 2.0f;
+/// How far from the turret's hub a bullet can hit: the battle view keeps this much in sight.
+inline constexpr float BulletReach = BarrelLength + BulletStep * BulletFramesPerSecond * BulletSeconds;
+
 /// Collision categories. The gun's bullets meet nothing but enemies with their solid box, so they
 /// fly through the shelter's walls and roof and past the miner; their trigger still meets the world
 /// (the mine's blocks).

@@ -47,7 +47,6 @@ constexpr Vec2 MountPicture{3.0f, 2.0f};
 constexpr Vec2 Hub{0.0f, GroundY + 8.8f};  // where the gun turns
 constexpr Vec2 GunPicture{4.0f, 1.5f};
 constexpr Vec2 GunPivot{0.25f, 0.5f};  // the hub; the barrel points right from it
-constexpr float BarrelLength = 3.0f;
 constexpr Vec2 BarrelBox{2.6f, 0.5f};
 constexpr Vec2 BarrelBoxOffset{1.6f, 0.0f};
 constexpr int MountOrder = 3;
@@ -72,8 +71,8 @@ constexpr float MuzzleRadius = 3.5f;
 
 // --- where enemies come from and go -------------------------------------------------------------------
 namespace field {
-// Off screen on both sides (the view in the shelter reaches about 14 units out): a walk of some
-// 22 units to the wall, 8 s for the fastest walker, so a miner called back by the alert is in time.
+// At the edges of the battle view (28 units out at 1280 x 720): a walk of some 22 units to the wall,
+// 8 s for the fastest walker, so a miner called back by the alert is in time.
 constexpr float SpawnX = 30.0f;
 // Above the shelter's sides, where the flyers patrol at their cruising height, well within the
 // turret's arc (about 53 degrees up from either horizon).
@@ -168,7 +167,7 @@ Turret BuildTurret(cv::Engine& engine) {
     auto& magazine = o.AddComponent<GunSystem::BulletCountSystem>();
     auto& gun = o.AddComponent<GunSystem::Gun>();
 
-    SceneObject& muzzle = Child(engine, "ShootPoint", o, {turret::BarrelLength, 0.0f});
+    SceneObject& muzzle = Child(engine, "ShootPoint", o, {BarrelLength, 0.0f});
     auto& fire = muzzle.AddComponent<cv::ParticleSystem>(MuzzleFire());
     fire.SetSortingOrder(turret::GunOrder + 1);
     SceneObject& lightObject = Child(engine, "MuzzleLight", muzzle, {0.3f, 0.0f});

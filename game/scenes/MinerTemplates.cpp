@@ -10,9 +10,11 @@
 #include "Camera/CameraControl.h"
 #include "Camera/CameraFocus.h"
 #include "Camera/CameraShake.h"
+#include "Camera/BattleView.h"
 #include "Camera/ShelterView.h"
 #include "ControlPanel.h"
 #include "CornerAssist.h"
+#include "DefenceTemplates.h"
 #include "DataBase/DB.h"
 #include "MineTemplates.h"
 #include "PlanetLook.h"
@@ -108,6 +110,14 @@ constexpr float FocusingSpeed = 0.02f;  // seconds between size steps
 // and, under the day panel, the sky where the flyers patrol (y 6 and above).
 constexpr float WideSize = 10.5f;
 constexpr Vec2 ViewFocus{0.0f, 0.0f};
+// Battle mode pulls back to show the approaches: what a bullet can reach (23 units from the turret,
+// 21.6 along the ground) is on screen, and beyond it two seconds of the fastest walker's approach
+// (2.6 units a second) and half a walker. At 1280 x 720 that is a half height of 16, with the ground
+// above the turret's controls and the flyers' height under the day panel.
+constexpr float BattleSize = 16.0f;
+constexpr Vec2 BattleFocus{0.0f, -3.0f};
+constexpr float BattleHalfWidth = 28.0f;
+constexpr float BattleZoomRate = 3.0f;  // most of the way in a second
 // The console's and the converter's zones are their drawings.
 constexpr Vec2 Console = layout::ConsoleAt + layout::Console.centre;
 constexpr Vec2 ConsoleZone = layout::Console.size;
@@ -453,6 +463,16 @@ MinerRig BuildMinerAndEconomy(cv::Engine& engine) {
     SceneObject& viewFocus = engine.CreateObject("ShelterViewFocus");
     viewFocus.GetTransform().SetPosition(shelter::ViewFocus);
     shelterView.focus = &viewFocus;
+    auto& battleView = viewFocus.AddComponent<BattleView>();
+    battleView.player = miner.player;
+    battleView.mainCamera = view.GetComponent<cv::Camera>();
+    battleView.focus = &viewFocus;
+    battleView.shelterPoint = shelter::ViewFocus;
+    battleView.shelterSize = shelter::WideSize;
+    battleView.battlePoint = shelter::BattleFocus;
+    battleView.battleSize = shelter::BattleSize;
+    battleView.halfWidthInView = shelter::BattleHalfWidth;
+    battleView.zoomRate = shelter::BattleZoomRate;
 
     Player* player = miner.player;
     SceneObject& shop =

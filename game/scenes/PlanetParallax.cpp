@@ -24,8 +24,9 @@ struct Layer {
 };
 constexpr float GroundY = -9.5f;  // the shelter's floor and the top of the mine
 constexpr std::array<Layer, 3> Layers{
-    // Wide and tall enough to fill the shelter's widened view.
-    Layer{"Sky", "sky.svg", {48.0f, 24.0f}, {0.0f, GroundY + 10.0f}, {0.5f, 0.5f}, 0.9f, -30},
+    // The sky fills the battle view (about 64 x 32 units on a phone held sideways); the hills span it.
+    // The flyers' height (6) meets the same band of the picture as in the shelter's view.
+    Layer{"Sky", "sky.svg", {84.0f, 42.0f}, {0.0f, GroundY + 5.9f}, {0.5f, 0.5f}, 0.9f, -30},
     Layer{"FarMountains", "mountains_far.svg", {64.0f, 16.0f}, {0.0f, GroundY + 1.5f}, {0.5f, 1.0f}, 0.7f, -20},
     Layer{"NearHills", "hills_near.svg", {64.0f, 16.0f}, {0.0f, GroundY + 0.5f}, {0.5f, 1.0f}, 0.4f, -15},
 };

@@ -37,6 +37,15 @@ TEST(AutoplayRunTest, DigsConvertsShopsAndSurvivesTheFirstAttackTheSameWayEachTi
     EXPECT_EQ(Play(FirstDay), report) << "the same seed plays the same game";
 }
 
+// Four days of attacks from both sides, walkers and flyers: the player, who sees only the screen,
+// kills every one of them on screen.
+TEST(AutoplayRunTest, EveryKillOfFourAttacksIsOnScreen) {
+    const nlohmann::json report = Play("--autoplay --seed 2 --planet 1 --frames 22000");
+    EXPECT_GE(report["daysSurvived"].get<int>(), 4);
+    EXPECT_GE(report["enemiesKilled"].get<int>(), 6);
+    EXPECT_EQ(report["killsOffScreen"], 0);
+}
+
 TEST(AutoplayRunTest, ARecordingOfTheBuiltInPlayerReplaysItsGame) {
     // The player acts through the controls alone: what it did, replayed as input, is the same game.
     const cv::test::TempFolder folder;

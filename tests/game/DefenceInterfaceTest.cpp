@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "PlayerTestScene.h"
 #include "ResourcesManager.h"
 #include "Shelter.h"
+#include "System/LongPressEventTrigger.h"
 #include "UpgradesSystem.h"
 #include "core/Time.h"
 #include "platform/DataFolder.h"
@@ -230,10 +232,13 @@ TEST_P(TurnControlTest, ATapTurnsOneStepAndHoldingKeepsTurning) {
     Tap(GetParam().control);
     EXPECT_NEAR(TurretDegrees(), GetParam().sign * StepDegrees, 1e-3f);
 
-    Hold(GetParam().control, 0.5f);  // about eight ticks
-    const float turned = GetParam().sign * TurretDegrees();
-    EXPECT_GT(turned, 6.0f * StepDegrees);
-    EXPECT_LT(turned, 12.0f * StepDegrees);
+    // A tick comes at most once a frame, and no more often than the control's tact.
+    const float tact = Named(GetParam().control).GetComponent<System::LongPressEventTrigger>()->tact;
+    const float ticks = 0.5f / (std::ceil(tact / FrameSeconds - 1e-3f) * FrameSeconds);
+    Hold(GetParam().control, 0.5f);
+    const float turned = GetParam().sign * TurretDegrees() - StepDegrees;
+    EXPECT_GT(turned, (ticks - 2.0f) * StepDegrees);
+    EXPECT_LT(turned, (ticks + 2.0f) * StepDegrees);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefenceTurning, TurnControlTest,

@@ -290,7 +290,7 @@ TEST_P(GunShotTest, ABulletFromTheTurretHitsTheEnemyAndBursts) {
 
     TheGun().Shoot();
 
-    ASSERT_TRUE(StepUntil([&] { return enemy.hp < hp; }, 0.5f)) << "the bullet missed";
+    ASSERT_TRUE(StepUntil([&] { return enemy.hp < hp; }, defence::BulletSeconds)) << "the bullet missed";
     EXPECT_EQ(enemy.hp, hp - TheGun().Damage());
     EXPECT_EQ(ActiveCopies(defence::GunBullet), 0) << "back in the pool at the hit";
     EXPECT_EQ(ActiveCopies(c.burst), 1);
@@ -404,10 +404,14 @@ protected:
         bool shot = false;
     };
 
-    /// The gun's bullets, one per hit point, fired from 2.5 units away at the enemy's centre.
+    /// The gun's bullets, one per hit point, fired level from 2.5 units outside the enemy's centre,
+    /// clear of the low-flying boss at the same patrol point. The boss's hundreds of hit points are
+    /// cut to a few first: the pool is under test, not the fight.
     void Kill(EnemyBase& enemy) {
+        constexpr int16_t MostHits = 8;
+        enemy.hp = std::min(enemy.hp, MostHits);
         const Vec2 at = DrawnAt(enemy);
-        const float degrees = DegreesTo(Hub(), at);
+        const float degrees = at.x < 0.0f ? 0.0f : 180.0f;
         const Vec2 from = at - cv::Quat::FromDegrees(degrees).Rotate({2.5f, 0.0f});
         for (int i = 0; i < enemy.hp; ++i) engine.Pool().Spawn(defence::GunBullet, from, cv::Quat::FromDegrees(degrees));
     }
@@ -632,14 +636,24 @@ TEST_P(FightLookTest, EnemiesStandOutOfTheSkyAndTheShotsShowOnlyAtHighQuality) {
         const Vec2 hitAt = DrawnAt(target);
         ASSERT_TRUE(Aim(*world.gun, hitAt, [this] { Steps(1); }));
         // The first shot's burst has had its moment when the second one leaves the muzzle.
+        // The burst is where the bullet last was, at the edge of the target facing the turret.
+        const int16_t hp = target.hp;
         world.gun->Shoot();
-        Seconds(world.gun->reloadTime + 0.1f);
+        Vec2 burstAt = hitAt;
+        for (float flown = 0.0f; target.hp == hp && flown < defence::BulletSeconds; flown += StepSeconds) {
+            for (const auto& o : engine.Objects())
+                if (o->IsAlive() && o->ActiveSelf() && o->TemplateName() == defence::GunBullet)
+                    burstAt = o->GetTransform().Position();
+            Steps(1);
+        }
+        ASSERT_LT(target.hp, hp) << planet << ": the first shot missed";
+        Seconds(world.gun->reloadTime);
         world.gun->Shoot();
         Steps(2);
         const Vec2 muzzle = world.gun->shootPoint->GetTransform().Position();
         const Picture wide = Shoot(planet + (quality ? "_high" : "_low"));
         ASSERT_TRUE(wide.Loaded());
-        looks.push_back({wide.Brightness(OnScreen(muzzle), 12.0f), wide.Brightness(OnScreen(hitAt), 24.0f)});
+        looks.push_back({wide.Brightness(OnScreen(muzzle), 12.0f), wide.Brightness(OnScreen(burstAt), 24.0f)});
         // Against the dark of the night sky and the hills an enemy shows by its own glow.
         for (const EnemyBase* enemy : enemies) {
             const Vec2 at = DrawnAt(*enemy);

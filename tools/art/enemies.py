@@ -108,12 +108,13 @@ def wings(svg, cx, cy, span, up, col, membrane):
 
 def ember_bat(svg, frame):
     up = frame == "fly_1"
-    membrane = svg.linear([(0, "#6a2a2a"), (1, "#ff7a1a")])
-    wings(svg, 128, 120, 110, up, "#2a1418", membrane)
-    body = svg.radial([(0, "#5a2e2e"), (1, "#1e1012")], cx=0.4, cy=0.35, r=0.7)
+    # Warm and light, so it reads against the night skies as well as its dark outline does against the day ones.
+    membrane = svg.linear([(0, "#c04a2a"), (1, "#ffb04a")])
+    wings(svg, 128, 120, 110, up, "#6a2a1a", membrane)
+    body = svg.radial([(0, "#f08a4a"), (1, "#9a3a22")], cx=0.4, cy=0.35, r=0.7)
     svg.ellipse(128, 130, 34, 40, fill=body, stroke=O, sw=5)
-    svg.poly([(108, 100), (112, 72), (124, 96)], fill="#2a1418", stroke=O, sw=3)
-    svg.poly([(132, 96), (144, 72), (148, 100)], fill="#2a1418", stroke=O, sw=3)
+    svg.poly([(108, 100), (112, 72), (124, 96)], fill="#6a2a1a", stroke=O, sw=3)
+    svg.poly([(132, 96), (144, 72), (148, 100)], fill="#6a2a1a", stroke=O, sw=3)
     mouth = 10 if frame == "attack" else 3
     svg.path(f"M116 148 Q128 {148 + mouth} 142 148 Z", fill="#ff5a2a", stroke=O, sw=3)
     eye(svg, 118, 120, 5)
@@ -126,7 +127,7 @@ def wisp_drone(svg, frame):
     flame = svg.linear([(0, "#2a8cff", 0), (0.5, "#2a8cff", 0.8), (1, "#e6fbff")])
     svg.path(smooth_d([(96, 150), (110, 60 - flick), (128, 30 - flick), (146, 60 - flick), (160, 150)], closed=False) + " Z",
              fill=flame)
-    ring = svg.linear([(0, "#6a6470"), (1, "#2a2630")])
+    ring = svg.linear([(0, "#b8b0c4"), (1, "#6a6478")])
     svg.circle(128, 140, 46, fill=ring, stroke=O, sw=5)
     inner = svg.radial([(0, GLOW_BLUE[0]), (0.5, GLOW_BLUE[1]), (1, GLOW_BLUE[2])])
     svg.circle(128, 140, 32, fill=inner, stroke=O, sw=4)
@@ -135,16 +136,16 @@ def wisp_drone(svg, frame):
     for a in (200, 250, 290, 340):
         r = math.radians(a)
         svg.poly([(128 + math.cos(r) * 44, 140 - math.sin(r) * 44), (128 + math.cos(r) * 64, 140 - math.sin(r) * 62),
-                  (128 + math.cos(r + 0.25) * 46, 140 - math.sin(r + 0.25) * 46)], fill="#4a4450", stroke=O, sw=3)
+                  (128 + math.cos(r + 0.25) * 46, 140 - math.sin(r + 0.25) * 46)], fill="#8a8498", stroke=O, sw=3)
 
 
 def boss_wyrm(svg, frame):
     """The day-10 boss: a winged cinder wyrm."""
     up = frame == "fly_1"
-    membrane = svg.linear([(0, "#3a1020"), (1, "#e8431b")])
+    membrane = svg.linear([(0, "#a8283a"), (1, "#ff7a2a")])
     if up:
-        wings(svg, 300, 230, 260, up, "#1e0c12", membrane)
-    scale = svg.linear([(0, "#6a2a34"), (1, "#240c14")])
+        wings(svg, 300, 230, 260, up, "#5a1e26", membrane)
+    scale = svg.linear([(0, "#c8584a"), (1, "#6a2030")])
     svg.path(smooth_d([(80, 300), (140, 250), (240, 200), (360, 196), (450, 230), (470, 290), (380, 330), (240, 340), (140, 330)]),
              fill=scale, stroke=O, sw=7)
     svg.path("M80 300 Q30 300 14 260 Q40 280 60 270 Z", fill=scale, stroke=O, sw=5)
@@ -166,7 +167,7 @@ def boss_wyrm(svg, frame):
     svg.poly([(500, 202), (530, 156), (530, 204)], fill="#3a1020", stroke=O, sw=4)
     eye(svg, 540, 214, 9)
     if not up:  # on the downstroke the wings sweep in front of the body
-        wings(svg, 300, 236, 230, up, "#1e0c12", membrane)
+        wings(svg, 300, 236, 230, up, "#5a1e26", membrane)
 
 
 WALKERS = [("ash_crawler", ash_crawler, "armoured ember beetle"), ("magma_golem", magma_golem, "lumbering rock golem"),

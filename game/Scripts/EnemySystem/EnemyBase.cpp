@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "physics/RigidBody2D.h"
 #include "render/Animator.h"
+#include "render/Camera.h"
 #include "render/Light2D.h"
 #include "render/SpriteRenderer.h"
 
@@ -58,6 +59,11 @@ void EnemyBase::StopWalking() {
 void EnemyBase::BeforeAttack() { animator->Play(cv::Random::Range(0, 2) == 0 ? "Attack" : "Attack2"); }
 
 void EnemyBase::BeforeDie() { animator->Play("Die"); }
+
+bool EnemyBase::InView() const {
+    const cv::Camera* camera = cv::Camera::Main();
+    return camera && camera->ViewRect().Contains(GetTransform().Position());
+}
 
 float EnemyBase::TargetDistanceX() {
     return std::fabs(_target->GetTransform().Position().x - CachedTransform().Position().x);
@@ -109,6 +115,7 @@ cv::Routine EnemyBase::Dying() {
     _isDead = true;
     Wave::Instance->DecreaseEnemyCount();
     RunStats::CountEnemyKilled();
+    if (!InView()) RunStats::CountKillOffScreen();
     BeforeDie();
     StartRoutine(Disappearing());
     co_await cv::WaitSeconds{DespawnAfterDeathSeconds};

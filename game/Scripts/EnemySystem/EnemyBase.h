@@ -63,6 +63,8 @@ public:
     /// Still moving by itself.
     bool IsWalk() const { return _isWalk; }
     bool IsDead() const { return _isDead; }
+    /// The game camera shows the enemy's centre.
+    bool InView() const;
     /// The template's hit points, as found at the copy's first activation.
     int16_t DefaultHp() const { return _defaultHp; }
     /// Seconds of wind-up from the start of an attack to the strike.
