@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <limits>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+/// What a field must hold: a string of at most kMaxFieldBytes, an int, a positive int, a 64-bit
+/// count of seconds, a bool, or a vibration pattern (at most kMaxVibrationSteps 64-bit numbers).
 enum class Kind { Text, Number, Id, Seconds, Flag, Steps };
 
 struct Field {
