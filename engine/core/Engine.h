@@ -7,6 +7,7 @@
 
 #include "Behaviour.h"
 #include "Contact.h"
+#include "KeyTable.h"
 #include "ObjectPool.h"
 #include "PhysicsStepper.h"
 #include "RoutineScheduler.h"
@@ -78,6 +79,8 @@ public:
     void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
 
     RoutineScheduler& Routines() { return routines_; }
+    /// The keys held and pressed during this engine's frames (KeyboardState reads and sets them).
+    KeyTable& Keys() { return keys_; }
 
     /// Delivers a contact hook to every live behaviour of the object.
     void SendContact(SceneObject& object, ContactKind kind, const Contact2D& contact);
@@ -133,6 +136,7 @@ private:
     SceneLibrary scenes_;
     ObjectPool pool_;
     RoutineScheduler routines_;
+    KeyTable keys_;
     std::string activeScene_;
     uint64_t sceneLoads_ = 0;
     std::string pendingScene_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Engine.h"
 #include "core/Time.h"
 
 namespace cv {
@@ -17,44 +18,50 @@ std::string Lower(std::string_view name) {
 /// Events arrive between frames (or during one, from a script): the next frame to begin is the one
 /// that sees them.
 uint64_t NextFrame() { return Time::FrameCount() + 1; }
+
+/// The running engine's keys; none while no engine runs, when no frame could see a press anyway.
+KeyTable* Keys() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Keys() : nullptr;
+}
+
+KeyPress* Find(std::string_view name) {
+    KeyTable* keys = Keys();
+    if (!keys) return nullptr;
+    const auto found = keys->find(Lower(name));
+    return found == keys->end() ? nullptr : &found->second;
+}
 }  // namespace
-
-std::map<std::string, KeyboardState::Key>& KeyboardState::Keys() {
-    static std::map<std::string, Key> keys;
-    return keys;
-}
-
-const KeyboardState::Key* KeyboardState::Find(std::string_view name) {
-    const auto found = Keys().find(Lower(name));
-    return found == Keys().end() ? nullptr : &found->second;
-}
 
 void KeyboardState::SetKey(std::string_view name, bool down) {
     if (!down) {
         // Letting go keeps the press, so a tap shorter than a frame still reaches the next one.
-        if (const auto found = Keys().find(Lower(name)); found != Keys().end()) found->second.down = false;
+        if (KeyPress* key = Find(name)) key->down = false;
         return;
     }
-    Key& key = Keys()[Lower(name)];
+    KeyTable* keys = Keys();
+    if (!keys) return;
+    KeyPress& key = (*keys)[Lower(name)];
     if (!key.down) key.pressFrame = NextFrame();
     key.down = true;
 }
 
 bool KeyboardState::IsDown(std::string_view name) {
-    const Key* key = Find(name);
+    const KeyPress* key = Find(name);
     return key && (key->down || key->pressFrame == Time::FrameCount());
 }
 
 bool KeyboardState::WentDown(std::string_view name) {
-    const Key* key = Find(name);
+    const KeyPress* key = Find(name);
     return key && key->pressFrame == Time::FrameCount();
 }
 
 void KeyboardState::Take(std::string_view name) {
-    if (const auto found = Keys().find(Lower(name)); found != Keys().end() && found->second.pressFrame == Time::FrameCount())
-        found->second.pressFrame = 0;
+    if (KeyPress* key = Find(name); key && key->pressFrame == Time::FrameCount()) key->pressFrame = 0;
 }
 
-void KeyboardState::Clear() { Keys().clear(); }
+void KeyboardState::Clear() {
+    if (KeyTable* keys = Keys()) keys->clear();
+}
 
 }  // namespace cv

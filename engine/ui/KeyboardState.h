@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <map>
-#include <string>
 #include <string_view>
 
 namespace cv {
@@ -9,7 +6,8 @@ namespace cv {
 /// Which keys are down, by SDL key name ("Left", "W", "Space"; case does not matter). The
 /// application sets them from its key events between frames; controls read them during a frame.
 /// A tap shorter than a frame still counts: the frame after a press sees the key go down and held,
-/// even when it was let go before that frame ran.
+/// even when it was let go before that frame ran. The keys are the running engine's (Engine::Keys),
+/// so a press never outlives the engine whose frames it was meant for.
 class KeyboardState {
 public:
     static void SetKey(std::string_view name, bool down);
@@ -22,14 +20,6 @@ public:
     static void Take(std::string_view name);
     /// Releases every key (focus lost, tests).
     static void Clear();
-
-private:
-    struct Key {
-        bool down = false;
-        uint64_t pressFrame = 0;  // the frame that sees the latest press (frames count from 1)
-    };
-    static std::map<std::string, Key>& Keys();
-    static const Key* Find(std::string_view name);
 };
 
 }  // namespace cv
