@@ -19,6 +19,10 @@ Engine::~Engine() {
 
 void Engine::DestroyAll() {
     DestroyEverything(false);
+    if (Running()) {
+        Log::Error("DestroyAll during a frame or a hook: the objects are freed at the frame's end");
+        return;
+    }
     FlushDestroyed();
 }
 
@@ -55,7 +59,7 @@ void Engine::DisableForDestroy(Behaviour& b) {
     routines_.StopAllOf(b);
     if (!b.live_) return;
     b.live_ = false;
-    GuardedCall(b.Name(), "OnDisable", [&b] { b.OnDisable(); });
+    RunHook(b.Name(), "OnDisable", [&b] { b.OnDisable(); });
 }
 
 void Engine::MarkDestroyed(Component& component) {
@@ -89,7 +93,7 @@ void Engine::Destroy(SceneObject& object) {
     for (SceneObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             if (auto* b = o->components_[i]->AsBehaviour(); b && b->awoken_)
-                GuardedCall(o->Name(), "OnDestroy", [b] { b->OnDestroy(); });
+                RunHook(o->Name(), "OnDestroy", [b] { b->OnDestroy(); });
     if (object.parent_) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
@@ -101,7 +105,7 @@ void Engine::Destroy(Component& component) {
     Behaviour* b = component.AsBehaviour();
     if (b) DisableForDestroy(*b);
     MarkDestroyed(component);
-    if (b && b->awoken_) GuardedCall(b->Name(), "OnDestroy", [b] { b->OnDestroy(); });
+    if (b && b->awoken_) RunHook(b->Name(), "OnDestroy", [b] { b->OnDestroy(); });
     touched_.push_back(&component.Owner());
 }
 
@@ -152,20 +156,20 @@ void Engine::Refresh(Behaviour& b) {
             return;
         }
         b.awoken_ = true;
-        GuardedCall(owner.Name(), "Awake", [&b] { b.Awake(); });
+        RunHook(owner.Name(), "Awake", [&b] { b.Awake(); });
         if (!b.IsAlive()) return;
     }
     const bool want = b.enabled_ && owner.activeInHierarchy_;
     if (want == b.live_) return;
     b.live_ = want;
     if (want) {
-        GuardedCall(owner.Name(), "OnEnable", [&b] { b.OnEnable(); });
+        RunHook(owner.Name(), "OnEnable", [&b] { b.OnEnable(); });
         if (!b.started_ && !b.queuedForStart_) {
             b.queuedForStart_ = true;
             startQueue_.push_back(&b);
         }
     } else {
-        GuardedCall(owner.Name(), "OnDisable", [&b] { b.OnDisable(); });
+        RunHook(owner.Name(), "OnDisable", [&b] { b.OnDisable(); });
     }
 }
 
@@ -216,6 +220,10 @@ bool Engine::LoadScene(std::string_view name) {
 
 bool Engine::LoadSceneNow(std::string_view name) {
     if (!LoadScene(name)) return false;
+    if (Running()) {
+        Log::Error("LoadSceneNow('" + std::string(name) + "') during a frame or a hook: the scene loads at the frame's end");
+        return true;
+    }
     LoadPendingScene();
     return true;
 }
@@ -237,13 +245,20 @@ void Engine::LoadPendingScene() {
     ++sceneLoads_;
     Log::Info("loading scene '" + name + "'");
     BuildScope scope(*this);
-    GuardedCall(name, "scene builder", [&] { (*scenes_.Find(name))(*this); });
+    RunHook(name, "scene builder", [&] { (*scenes_.Find(name))(*this); });
 }
 
 // --- the frame ------------------------------------------------------------------------------------
 
 void Engine::Frame(float realSeconds) {
     current_ = this;
+    RunFrameHooks(realSeconds);
+    FlushDestroyed();
+    LoadPendingScene();
+}
+
+void Engine::RunFrameHooks(float realSeconds) {
+    ScopedCount running(running_);
     const float real = std::max(0.0f, realSeconds);
     const float scaled = time_.heldStill ? 0.0f : std::min(real, time_.maximumDeltaTime) * time_.timeScale;
     time_.unscaledDeltaTime = real;
@@ -262,7 +277,7 @@ void Engine::Frame(float realSeconds) {
     while (accumulator_ + 1e-9 >= step && steps < time_.maximumStepsPerFrame) {
         time_.inFixedStep = true;
         RunHookList(fixedList_, "FixedUpdate", &Behaviour::FixedUpdate);
-        if (physics_) GuardedCall("physics", "step", [&] { physics_->Step(time_.fixedDeltaTime); });
+        if (physics_) RunHook("physics", "step", [&] { physics_->Step(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
         RunStarts();
         accumulator_ -= step;
@@ -274,8 +289,6 @@ void Engine::Frame(float realSeconds) {
     routines_.ResumeDue();
     RunTimers();
     RunHookList(lateList_, "LateUpdate", &Behaviour::LateUpdate);
-    FlushDestroyed();
-    LoadPendingScene();
 }
 
 void Engine::RunStarts() {
@@ -284,7 +297,7 @@ void Engine::RunStarts() {
         b->queuedForStart_ = false;
         if (!b->IsAlive() || !b->live_ || b->started_) continue;
         b->started_ = true;
-        GuardedCall(b->Name(), "Start", [b] { b->Start(); });
+        RunHook(b->Name(), "Start", [b] { b->Start(); });
     }
     startQueue_.clear();
 }
@@ -295,7 +308,7 @@ void Engine::RunHookList(std::vector<Behaviour*>& list, const char* hook, void (
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
         if (!b->IsAlive() || !b->live_ || !b->started_) continue;
-        GuardedCall(b->Name(), hook, [b, method] { (b->*method)(); });
+        RunHook(b->Name(), hook, [b, method] { (b->*method)(); });
     }
 }
 
@@ -348,16 +361,16 @@ void Engine::SendContact(SceneObject& object, ContactKind kind, const Contact2D&
         if (!b || !b->IsAlive() || !b->live_) continue;
         switch (kind) {
             case ContactKind::TriggerEnter:
-                GuardedCall(object.Name(), "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(contact); });
+                RunHook(object.Name(), "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(contact); });
                 break;
             case ContactKind::TriggerStay:
-                GuardedCall(object.Name(), "OnTriggerStay2D", [&] { b->OnTriggerStay2D(contact); });
+                RunHook(object.Name(), "OnTriggerStay2D", [&] { b->OnTriggerStay2D(contact); });
                 break;
             case ContactKind::TriggerExit:
-                GuardedCall(object.Name(), "OnTriggerExit2D", [&] { b->OnTriggerExit2D(contact); });
+                RunHook(object.Name(), "OnTriggerExit2D", [&] { b->OnTriggerExit2D(contact); });
                 break;
             case ContactKind::CollisionEnter:
-                GuardedCall(object.Name(), "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(contact); });
+                RunHook(object.Name(), "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(contact); });
                 break;
         }
         if (!object.IsAlive()) return;
@@ -369,7 +382,7 @@ void Engine::SendApplicationPause(bool paused) {
         SceneObject& o = *objects_[i];
         for (std::size_t j = 0; j < o.components_.size(); ++j)
             if (auto* b = o.components_[j]->AsBehaviour(); b && b->IsAlive() && b->live_)
-                GuardedCall(o.Name(), "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+                RunHook(o.Name(), "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     }
 }
 
@@ -378,7 +391,7 @@ void Engine::SendApplicationQuit() {
         SceneObject& o = *objects_[i];
         for (std::size_t j = 0; j < o.components_.size(); ++j)
             if (auto* b = o.components_[j]->AsBehaviour(); b && b->IsAlive() && b->live_)
-                GuardedCall(o.Name(), "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+                RunHook(o.Name(), "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,10 +8,12 @@
 
 #include "Behaviour.h"
 #include "Contact.h"
+#include "Guard.h"
 #include "KeyTable.h"
 #include "ObjectPool.h"
 #include "PhysicsStepper.h"
 #include "RoutineScheduler.h"
+#include "ScopedCount.h"
 #include "SceneObject.h"
 #include "TemplateLibrary.h"
 #include "Time.h"
@@ -40,7 +43,9 @@ public:
     /// Destroys after this many seconds of game time.
     void Destroy(SceneObject& object, float delaySeconds);
 
-    /// Destroys and frees every object, kept ones included (shutting down).
+    /// Destroys and frees every object, kept ones included (shutting down). Asked for while a frame
+    /// or a hook runs, the objects are destroyed at once but freed at the frame's end, with a log line:
+    /// the hooks still running use them.
     void DestroyAll();
 
     /// The first active object with the tag, in creation order.
@@ -65,7 +70,9 @@ public:
     /// Loads the scene at the end of this frame: every object not kept across loads is destroyed,
     /// then the scene's builder runs. False for an unknown scene.
     bool LoadScene(std::string_view name);
-    /// Loads at once (start-up, tests).
+    /// Loads at once (start-up, tests). Asked for while a frame or a hook runs, it loads at the
+    /// frame's end instead, as LoadScene does, with a log line: the hooks still running use the
+    /// objects a load frees.
     bool LoadSceneNow(std::string_view name);
     const std::string& ActiveSceneName() const { return activeScene_; }
     /// Scene loads carried out so far (a restart of the same scene counts too).
@@ -91,6 +98,15 @@ private:
     friend class Behaviour;
     friend class SceneObject;
 
+    /// Runs one hook of a game object (guarded); while it runs, no object is freed.
+    template <class F>
+    void RunHook(std::string_view objectName, std::string_view hook, F&& f) {
+        ScopedCount running(running_);
+        GuardedCall(objectName, hook, std::forward<F>(f));
+    }
+    /// A frame, a hook or a routine step is running: freeing objects now would pull them from under it.
+    bool Running() const { return running_ > 0 || routines_.Resuming(); }
+
     void Attach(Behaviour& behaviour, uint8_t hookMask);
     /// Brings a behaviour's Awake/OnEnable/OnDisable state in line with its switches.
     void Refresh(Behaviour& behaviour);
@@ -103,6 +119,8 @@ private:
     /// Stops the behaviour's routines and runs its OnDisable if it is live.
     void DisableForDestroy(Behaviour& behaviour);
     void MarkDestroyed(Component& component);
+    /// Steps 2 to 6 of the frame: everything up to the flush point.
+    void RunFrameHooks(float realSeconds);
     void RunStarts();
     void RunHookList(std::vector<Behaviour*>& list, const char* hook, void (Behaviour::*method)());
     void RunTimers();
@@ -122,6 +140,7 @@ private:
     std::deque<std::vector<SceneObject*>> scratch_;  // a deque: borrowed lists never move
     std::size_t scratchDepth_ = 0;
     int buildDepth_ = 0;
+    int running_ = 0;  // frames and hooks on the call stack now
     // Destroyed objects and objects with a destroyed component since the last flush, so the flush
     // visits those alone, not every object of a mine.
     std::vector<SceneObject*> touched_;

@@ -23,6 +23,8 @@ public:
     /// Drops the frames of routines whose owner is gone; call before owners are freed.
     void Compact();
     std::size_t RunningCount() const;
+    /// A routine is running its step now (started, or resumed by the frame).
+    bool Resuming() const { return depth_ > 0; }
 
     /// Fills the wait of the routine being resumed (called from the promise).
     static void SetWait(Routine::promise_type& p, Routine::WaitKind kind, float seconds);
