@@ -1,5 +1,8 @@
 #include "core/Event.h"
 
+#include <functional>
+#include <string>
+
 #include "support/EngineTest.h"
 
 namespace cv {
@@ -62,6 +65,52 @@ TEST_F(EngineTest, ListenersMayChangeTheListWhileItRuns) {
     EXPECT_EQ(l.heard, 1);
     EXPECT_EQ(l.others, 1);
 }
+
+/// How an earlier listener takes a later one off the list.
+enum class Removal { RemoveAll, RemoveLast, Clear };
+
+class EventRemovalTest : public EngineTest, public ::testing::WithParamInterface<Removal> {};
+
+// A listener taken off by an earlier one in the same invoke is not called by the snapshot, even when
+// its pair is added back meanwhile: that new registration waits for the next invoke like any other.
+TEST_P(EventRemovalTest, AListenerRemovedByAnEarlierOneIsNotCalledInThatInvoke) {
+    Event<> e;
+    Listener& later = engine.CreateObject("later").AddComponent<Listener>();
+    Listener& earlier = engine.CreateObject("earlier").AddComponent<Listener>();
+    int removals = 0;
+    struct Remover : Behaviour {
+        std::function<void()> act;
+        void Act() { act(); }
+    };
+    Remover& remover = earlier.Owner().AddComponent<Remover>();
+    remover.act = [&] {
+        if (removals++ > 0) return;
+        switch (GetParam()) {
+            case Removal::RemoveAll: e.RemoveAll(&later, &Listener::Hear); break;
+            case Removal::RemoveLast: e.RemoveLast(&later, &Listener::Hear); break;
+            case Removal::Clear: e.Clear(); break;
+        }
+        e.Add(&later, &Listener::Hear);
+    };
+    e.Add(&remover, &Remover::Act);
+    e.Add(&later, &Listener::Hear);
+    e.Invoke();
+    EXPECT_EQ(later.heard, 0) << "the removed registration was still called";
+    e.Invoke();
+    EXPECT_EQ(later.heard, 1) << "the registration added back is called from the next invoke on";
+    EXPECT_EQ(removals, GetParam() == Removal::Clear ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EventRemovalTest,
+                         ::testing::Values(Removal::RemoveAll, Removal::RemoveLast, Removal::Clear),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Removal::RemoveAll: return std::string("RemoveAll");
+                                 case Removal::RemoveLast: return std::string("RemoveLast");
+                                 case Removal::Clear: return std::string("Clear");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(EngineTest, ListenerExceptionIsLoggedAndTheNextStillRuns) {
     struct Bad : Behaviour {
