@@ -2,6 +2,7 @@
 # Builds everything and runs every test headless.
 #   CV_BUILD_DIR   build folder (default: build)
 #   CV_CMAKE_ARGS  extra arguments for the CMake configure step (word-split)
+#   CV_SHUFFLE_SEED  seed of the shuffled pass (see scripts/shuffled-pass.sh)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -16,3 +17,4 @@ cmake --build "$build_dir" -j "$jobs"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+./scripts/shuffled-pass.sh "$build_dir" "$jobs"
