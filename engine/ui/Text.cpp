@@ -1,15 +1,40 @@
 #include "ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "ui/Canvas.h"
 #include "ui/FontChain.h"
 #include "ui/FontLibrary.h"
 #include "ui/RichText.h"
 #include "ui/TextRasterizer.h"
+#include "ui/Utf8.h"
 
 namespace cv {
 
+namespace {
+constexpr int SmallestLegiblePixels = 16;
+constexpr float ScreenHeightsPerMinimum = 36.0f;
+// A label its layout asks at or near the minimum may shrink further, at most by this share of its
+// size, to keep a word whole: a word cut in two reads worse than one a little smaller than the text
+// around it. Nothing else makes a label smaller than the minimum.
+constexpr float MostShrinkForAWord = 0.75f;
+
+int ShrunkForAWord(int pixelSize) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * MostShrinkForAWord)));
+}
+
+/// Texture pixels of a box side drawn `screen` pixels long at `scale`; 0 for a side with no length.
+int BoxSide(float screen, float scale) {
+    return screen >= 1.0f && scale > 0.0f ? static_cast<int>(std::lround(screen / scale)) : 0;
+}
+}  // namespace
+
 Text::Text() { SetRaycastTarget(false); }
+
+int Text::MinimumPixelSize(float screenHeight) {
+    return std::max(SmallestLegiblePixels, static_cast<int>(std::ceil(screenHeight / ScreenHeightsPerMinimum)));
+}
 
 void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
     horizontal_ = horizontal;
@@ -28,9 +53,17 @@ Texture* Text::Ensure(Renderer& renderer, Cached& cache, const Key& key, bool si
     const FontChain chain(key.font, FontLibrary::Shared());
     TextRasterizer::Layout layout;
     layout.pixelSize = key.pixelSize;
-    if (key.wrapWidth > 0) layout.wrapWidth = key.wrapWidth;
+    layout.smallestPixelSize = key.smallestPixelSize;
+    layout.smallestForWholeWords = key.smallestForWholeWords;
+    if (key.width > 0) layout.width = key.width;
+    if (key.height > 0) layout.height = key.height;
+    layout.wrap = key.wrap;
     layout.align = key.align;
     const TextBitmap bitmap = TextRasterizer::Render(runs, chain, layout);
+    if (!silhouette) {
+        drawn_ = {bitmap.pixelSize, {}, bitmap.fits};
+        for (const std::u32string& line : bitmap.lines) drawn_.lines.push_back(utf8::Encode(line));
+    }
     if (bitmap.width > 0)
         cache.texture = renderer.TextureFromPixels(bitmap.width, bitmap.height, bitmap.rgba.data(), bitmap.width * 4);
     return cache.texture.get();
@@ -41,10 +74,15 @@ void Text::Render(Renderer& renderer, const GraphicDraw& draw) {
     if (text_.empty() || color.a <= 0.0f || fontSize_ <= 0.0f) return;
     const bool silhouette = draw.silhouette.has_value();
     const Color own = GetColor();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * draw.pixelScale)));
     Key key{text_,
             font_,
-            std::max(1, static_cast<int>(std::lround(fontSize_ * draw.pixelScale))),
-            wrap_ ? std::max(1, static_cast<int>(std::lround(draw.rect.w / draw.scale.x))) : 0,
+            pixelSize,
+            MinimumPixelSize(draw.pixelScale * Canvas::ReferenceResolution.y),
+            ShrunkForAWord(pixelSize),
+            wrap_ ? std::max(1, BoxSide(draw.rect.w, draw.scale.x)) : BoxSide(draw.rect.w, draw.scale.x),
+            BoxSide(draw.rect.h, draw.scale.y),
+            wrap_,
             horizontal_,
             richText_,
             silhouette ? 1.0f : own.r,

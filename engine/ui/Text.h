@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/FontAsset.h"
 #include "ui/Graphic.h"
@@ -10,9 +11,10 @@
 namespace cv {
 
 /// A UTF-8 label. It is drawn from a texture that SDL_ttf renders at the screen's pixel size; the
-/// texture is rendered again only when the text, font, size, colour (not its alpha) or wrapping
-/// width changes, so fades and steady labels cost no rendering. Glyphs the font lacks come from the
-/// fallback fonts; `<color=...>` tags colour parts of the text.
+/// texture is rendered again only when the text, font, size, colour (not its alpha) or box size
+/// changes, so fades and steady labels cost no rendering. Glyphs the font lacks come from the
+/// fallback fonts; `<color=...>` tags colour parts of the text. A text that does not fit its box is
+/// drawn smaller, down to MinimumPixelSize, before any word of it is cut (see TextRasterizer).
 class Text : public Graphic {
 public:
     Text();
@@ -27,7 +29,8 @@ public:
     HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
     VerticalAlign GetVerticalAlign() const { return vertical_; }
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
-    /// On: lines break to stay inside the rectangle's width. Off: one line per '\n'.
+    /// On: lines break to stay inside the rectangle's width. Off: one line per '\n', unless the text
+    /// cannot fit on them even at the smallest size.
     bool Wrap() const { return wrap_; }
     void SetWrap(bool on) { wrap_ = on; }
     bool RichText() const { return richText_; }
@@ -38,6 +41,19 @@ public:
     /// Renders of every label since the process started.
     static uint64_t TotalRenderCount() { return totalRenders_; }
 
+    /// What the last drawing showed: the em height in screen pixels, the lines (UTF-8, without the
+    /// spaces a wrapped line ends at) and whether they stayed inside the box.
+    struct Drawn {
+        int pixelSize = 0;
+        std::vector<std::string> lines;
+        bool fits = true;
+    };
+    const Drawn& LastDrawn() const { return drawn_; }
+
+    /// The smallest em height, in screen pixels, a text may shrink to on a screen this tall: readable
+    /// on a phone held at arm's length.
+    static int MinimumPixelSize(float screenHeight);
+
     void Render(Renderer& renderer, const GraphicDraw& draw) override;
 
 private:
@@ -46,7 +62,11 @@ private:
         std::string text;
         FontAsset font;
         int pixelSize = 0;
-        int wrapWidth = 0;  // 0 without wrapping
+        int smallestPixelSize = 0;
+        int smallestForWholeWords = 0;
+        int width = 0;   // of the box in texture pixels; 0 for none
+        int height = 0;
+        bool wrap = false;
         HorizontalAlign align = HorizontalAlign::Left;
         bool rich = true;
         float r = 0, g = 0, b = 0;  // the silhouette is rendered white
@@ -69,6 +89,7 @@ private:
     bool wrap_ = true;
     bool richText_ = true;
 
+    Drawn drawn_;
     Cached texture_;
     Cached silhouette_;
     uint64_t renderCount_ = 0;

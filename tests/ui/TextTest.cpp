@@ -77,10 +77,12 @@ TEST_F(TextTest, LongTextWrapsInsideItsWidth) {
     const RectF wrapped = renderer.quads.back().Bounds();
     EXPECT_LE(wrapped.w, 600.0f);
     text.SetWrap(false);
+    text.GetComponent<RectLayout>()->SetSizeDelta({1900, 200});  // room for it on one line
     Draw();
     const RectF oneLine = renderer.quads.back().Bounds();
     EXPECT_GT(oneLine.w, 600.0f);
     EXPECT_GE(wrapped.h, 2.5f * oneLine.h) << "three lines";
+    text.GetComponent<RectLayout>()->SetSizeDelta({600, 200});
 
     text.SetWrap(true);
     text.SetText("额外燃料优质材料高效处理额外燃料优质材料高效处理");  // no spaces to break at
@@ -150,6 +152,60 @@ TEST_F(TextTest, ColourTagsAndFallbackGlyphsReachThePixels) {
     EXPECT_TRUE(silhouette.white && !silhouette.red && !silhouette.blue) << "outline copies are one colour";
     EXPECT_EQ(renderer.quads[0].tint, (Color{0, 0, 0, 0.5f}));
 }
+
+
+namespace fit {
+
+struct FitCase {
+    const char* why;
+    const char* text;
+    Vec2 box;
+    bool wrap;
+    int lowest, highest;  // the drawn em height, screen pixels (the minimum at 1080 is 30)
+    int lines;            // 0: more than one
+};
+
+class TextFitTest : public TextTest, public ::testing::WithParamInterface<FitCase> {};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.why; }
+
+TEST_P(TextFitTest, ShrinksBeforeItCutsAWord) {
+    const FitCase& c = GetParam();
+    text.SetText(c.text);
+    text.SetWrap(c.wrap);
+    text.GetComponent<RectLayout>()->SetSizeDelta(c.box);
+    Draw();
+    const Text::Drawn& drawn = text.LastDrawn();
+    EXPECT_GE(drawn.pixelSize, c.lowest);
+    EXPECT_LE(drawn.pixelSize, c.highest);
+    if (c.lines > 0) EXPECT_EQ(drawn.lines.size(), static_cast<std::size_t>(c.lines));
+    else EXPECT_GT(drawn.lines.size(), 1u);
+    EXPECT_LE(renderer.quads.back().Bounds().w, c.box.x) << "inside its box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFitTest,
+    ::testing::Values(
+        FitCase{"a text that fits is left as it is", "Land", {600, 200}, false, 40, 40, 1},
+        FitCase{"a word too wide shrinks whole", "Перезарядка", {260, 200}, true, 30, 39, 1},
+        FitCase{"a label on one line shrinks too", "Перезарядка", {260, 200}, false, 30, 39, 1},
+        FitCase{"a word too wide at the minimum is cut, at the minimum", "Перезарядкаперезарядка", {260, 200}, true, 30, 30, 0},
+        FitCase{"a label on one line wraps at its spaces once it is at the minimum",
+                "Main menu Main menu Main menu Main menu", {400, 200}, false, 30, 30, 0},
+        FitCase{"a wrapped text too tall for its box shrinks", "Derinliklerin hazineleri Derinliklerin hazineleri",
+                {600, 60}, true, 30, 39, 0},
+        FitCase{"a Korean sentence wraps only at its spaces", "자원을 변환할 때마다 50% 확률로 1개를 더 얻습니다.",
+                {300, 400}, true, 40, 40, 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(TextMinimumTest, IsSixteenPixelsOrAThirtySixthOfTheScreen) {
+    EXPECT_EQ(Text::MinimumPixelSize(480), 16);
+    EXPECT_EQ(Text::MinimumPixelSize(720), 20);
+    EXPECT_EQ(Text::MinimumPixelSize(1080), 30);
+    EXPECT_EQ(Text::MinimumPixelSize(1536), 43);
+}
+
+}  // namespace fit
 
 }  // namespace
 }  // namespace cv
