@@ -187,13 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextFitTest,
     ::testing::Values(
         FitCase{"a text that fits is left as it is", "Land", {600, 200}, false, 40, 40, 1},
-        FitCase{"a word too wide shrinks whole", "Перезарядка", {260, 200}, true, 30, 39, 1},
-        FitCase{"a label on one line shrinks too", "Перезарядка", {260, 200}, false, 30, 39, 1},
+        FitCase{"a word too wide shrinks whole, as little as it must", "Перезарядка", {260, 200}, true, 36, 39, 1},
+        FitCase{"a label on one line shrinks too", "Перезарядка", {260, 200}, false, 36, 39, 1},
         FitCase{"a word too wide at the minimum is cut, at the minimum", "Перезарядкаперезарядка", {260, 200}, true, 30, 30, 0},
         FitCase{"a label on one line wraps at its spaces once it is at the minimum",
                 "Main menu Main menu Main menu Main menu", {400, 200}, false, 30, 30, 0},
         FitCase{"a wrapped text too tall for its box shrinks", "Derinliklerin hazineleri Derinliklerin hazineleri",
-                {600, 60}, true, 30, 39, 0},
+                {600, 80}, true, 31, 39, 0},
         FitCase{"a Korean sentence wraps only at its spaces", "자원을 변환할 때마다 50% 확률로 1개를 더 얻습니다.",
                 {300, 400}, true, 40, 40, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
