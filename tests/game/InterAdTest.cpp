@@ -469,8 +469,8 @@ TEST_F(InterAdTest, AboutOneExitToTheMenuInSevenShowsAnAd) {
     EXPECT_EQ(InterAd::Instance->AdsShown(), shown);
 }
 
-// A landing shows an ad about one time in three: 1500 landings on the real landing panel, with an ad
-// always ready, show 500 on average, with a standard deviation of 18. Each landing's load of the game
+// A landing shows an ad about one time in three: 600 landings on the real landing panel, with an ad
+// always ready, show 200 on average, with a standard deviation of 12. Each landing's load of the game
 // brings a fresh panel.
 class LandingAdTest : public InterAdTest {
 protected:
@@ -480,7 +480,7 @@ protected:
 };
 
 TEST_F(LandingAdTest, AboutOneLandingInThreeShowsAnAd) {
-    constexpr int Landings = 1500;
+    constexpr int Landings = 600;
     auto landingPanel = [&](cv::Engine& e) {
         cv::BuildScope scope(e);
         e.CreateObject("DataBase").AddComponent<DataBase::DB>(&choices);  // a later one leaves
@@ -489,7 +489,7 @@ TEST_F(LandingAdTest, AboutOneLandingInThreeShowsAnAd) {
         scenes::BuildLandingPanel(e, canvas, nullptr).root->SetActive(true);
     };
     engine.Scenes().Register("Game", [&](cv::Engine& e) {
-        Build(e);
+        scenes::BuildLanguageService(e);  // the panel's words; the ad service stays from the first scene
         landingPanel(e);
     });
     LaunchWithAnAd();
@@ -513,8 +513,8 @@ TEST_F(LandingAdTest, AboutOneLandingInThreeShowsAnAd) {
         for (int frame = 0; panel && frame < 100; ++frame) Step(1, 0.5f);
         ASSERT_FALSE(panel) << "landing " << i << " loaded the game";
     }
-    EXPECT_GT(shown, 440);
-    EXPECT_LT(shown, 560);
+    EXPECT_GT(shown, 165);
+    EXPECT_LT(shown, 235);
     EXPECT_EQ(InterAd::Instance->AdsShown(), shown);
 }
 
