@@ -251,7 +251,7 @@ void Autoplayer::Fight(const Situation& s) {
     std::vector<cv::Vec2> aims;
     for (const Foe& foe : s.enemies)
         aims.push_back(TurretAim::Lead(s.gunHub, scenes::defence::BarrelLength, BulletSpeed, foe.at, foe.velocity));
-    const TurretAim::Order order = TurretAim(s.gunTurnDegrees).Aim(s.gunHub, s.gunDegrees, aims, s.gunDegrees);
+    const TurretAim::Order order = TurretAim(s.gunTurnDegrees, scenes::defence::BulletReach).Aim(s.gunHub, s.gunDegrees, aims, s.gunDegrees);
     const std::string toward = order.turn > 0 ? "TurnLeftButton" : "TurnRightButton";
     const std::string away = order.turn > 0 ? "TurnRightButton" : "TurnLeftButton";
     driver_.Hold(away, false);

@@ -129,7 +129,7 @@ void SituationReader::ReadScene(Situation& s) {
     for (const cv::Ref<EnemySystem::EnemyBase>& ref : enemies_) {
         const EnemySystem::EnemyBase* enemy = ref.Get();
         if (!enemy || !enemy->Owner().ActiveInHierarchy() || enemy->IsDead() || !enemy->InView()) continue;
-        const cv::Vec2 at = enemy->GetTransform().Position();
+        const cv::Vec2 at = enemy->DrawnAt();
         Sighting seen{now_, at, now_, {}};
         if (const auto before = sightings_.find(enemy); before != sightings_.end()) {
             seen.since = before->second.since;

@@ -63,7 +63,7 @@ TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::ve
     Order order;
     if (std::abs(error) > turnDegrees_ * 0.5f) order.turn = error > 0.0f ? 1 : -1;
     order.hold = std::abs(error) > turnDegrees_ * 1.5f;
-    order.fire = nearest && std::abs(error) <= fireWithin;
+    order.fire = nearest && std::abs(error) <= fireWithin && (*nearest - hub).Length() <= reach_;
     return order;
 }
 

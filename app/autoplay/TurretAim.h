@@ -16,8 +16,9 @@ public:
         bool fire = false;
     };
 
-    /// turnDegrees: what one turn of the gun covers; the aim holds still within half of it.
-    explicit TurretAim(float turnDegrees) : turnDegrees_(turnDegrees) {}
+    /// turnDegrees: what one turn of the gun covers; the aim holds still within half of it. reach:
+    /// how far from the hub a bullet hits; the gun holds its fire on an enemy farther out.
+    explicit TurretAim(float turnDegrees, float reach = 1e9f) : turnDegrees_(turnDegrees), reach_(reach) {}
 
     /// Where to aim for a bullet to meet an enemy at `at` moving at `velocity`: bullets start
     /// `muzzle` units out from the hub and fly on at `bulletSpeed` units a second.
@@ -29,6 +30,7 @@ public:
 
 private:
     float turnDegrees_;
+    float reach_;
 };
 
 }  // namespace app::autoplay

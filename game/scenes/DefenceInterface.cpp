@@ -3,8 +3,12 @@
 #include <array>
 #include <string>
 
+#include "AlertCountdown.h"
+#include "EdgeMarkers.h"
+#include "render/Camera.h"
 #include "EnemySystem/Wave.h"
 #include "FadeAnimation.h"
+#include "FadeOutAfter.h"
 #include "GameRestart.h"
 #include "GunSystem/BulletCountSystem.h"
 #include "GunSystem/Gun.h"
@@ -15,6 +19,7 @@
 #include "UpgradesSystem.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/RectLayout.h"
@@ -54,11 +59,25 @@ constexpr float BarBottom = 16.0f;
 constexpr Vec2 AlertAt{0.0f, -192.0f};
 constexpr Vec2 AlertSize{700.0f, 70.0f};  // narrow enough to pass the hit points at the left
 constexpr float AlertTextSize = 46.0f;
-constexpr Vec2 BossAt{0.0f, 28.0f};  // from the bottom edge's middle, between the turret's controls
-constexpr Vec2 BossSize{700.0f, 160.0f};
-constexpr float BossPadding = 12.0f;
-constexpr float BossLabelSize = 34.0f;
-constexpr float BossBarWidth = 640.0f;
+// The boss bar takes the day panel's place while the boss lives (the day's timer stands still then):
+// over neither the shelter nor the turret's controls. Its warning shows under it as the boss comes.
+constexpr Vec2 BossAt = PanelAt;  // from the top edge's middle
+constexpr Vec2 BossSize = PanelSize;
+constexpr float BossPadding = 14.0f;
+constexpr float BossLabelSize = 40.0f;
+constexpr float BossBarWidth = BarWidth;
+// In the wave-cleared message's place over the shelter (the two never show together), from the bar's
+// bottom edge: the screen's middle is 356 reference pixels under it.
+constexpr Vec2 BossWarningAt{0.0f, -356.0f - 16.0f};
+constexpr Vec2 BossWarningSize{880.0f, 116.0f};
+constexpr float BossWarningTextSize = 56.0f;
+constexpr float BossWarningSeconds = 4.0f;
+constexpr float BossWarningFadeStep = 0.05f;
+// The count of the day's last seconds, under the alert.
+constexpr Vec2 CountdownAt{0.0f, -262.0f};
+constexpr Vec2 CountdownSize{160.0f, 100.0f};
+constexpr float CountdownTextSize = 84.0f;
+constexpr float CountdownSeconds = 3.0f;
 constexpr Vec2 ClearedAt{0.0f, -16.0f};  // from the middle, over the shelter, right of the refills
 constexpr Vec2 ClearedSize{880.0f, 116.0f};
 constexpr float ClearedTextSize = 76.0f;
@@ -147,6 +166,16 @@ constexpr float TurnTact = 0.016f;
 constexpr float FireTact = 0.062f;
 }  // namespace turret
 
+// --- the pins at the edges that point at attackers out of sight -------------------------------------
+namespace pins {
+constexpr int Most = 16;  // a day-30 wave
+constexpr const char* Pictures[] = {"right", "up_right", "up", "up_left", "left", "down_left", "down", "down_right"};
+constexpr float NearSize = 120.0f;
+constexpr float FarSize = 72.0f;
+constexpr float FarDistance = 30.0f;  // world units beyond the edge: a walker's whole walk
+constexpr float EdgeMargin = 64.0f;
+}  // namespace pins
+
 // --- the upgrade banner, on the right under the leave-battle button ---------------------------------
 namespace banner {
 constexpr Vec2 At{-40.0f, -272.0f};  // from the upper-right corner
@@ -222,15 +251,33 @@ void BuildDay(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) 
     alert.SetActive(false);
     wave.alert = &alert;
 
-    SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 0.0f}, day::BossAt, day::BossSize);
+    SceneObject& boss = Anchored(engine, "BossBar", canvas, {0.5f, 1.0f}, day::BossAt, day::BossSize);
     Sliced(boss, "sprites/ui/panel_dark.svg", PanelBorder).SetRaycastTarget(false);
     SceneObject& bossLabel = Anchored(engine, "BossLabel", boss, {0.5f, 1.0f}, {0.0f, -day::BossPadding},
                                       {day::BossSize.x - 2.0f * PanelBorder, day::BossLabelSize * LineHeight});
     LocalizedWords(bossLabel, "WaveBoss", day::BossLabelSize, Alarm, cv::HorizontalAlign::Center, true);
     wave.bossHpBar = &Bar(engine, "BossHpBar", boss, {0.5f, 0.0f}, {0.0f, day::BossPadding}, day::BossBarWidth,
                           "sprites/ui/bar_boss_fill.svg");
+    SceneObject& warning = Pinned(engine, "BossWarning", boss, {0.5f, 0.0f}, {0.5f, 0.5f}, day::BossWarningAt,
+                                  day::BossWarningSize);
+    LocalizedWords(warning, "WaveBossWarning", day::BossWarningTextSize, Alarm, cv::HorizontalAlign::Center, true);
+    Rim(warning);
+    auto& warningFade = warning.AddComponent<FadeAnimation>();
+    warningFade.fadingStep = day::BossWarningFadeStep;
+    auto& stay = warning.AddComponent<FadeOutAfter>();
+    stay.fade = &warningFade;
+    stay.seconds = day::BossWarningSeconds;
     boss.SetActive(false);
     wave.bossHp = &boss;
+
+    SceneObject& countdown = Covering(engine, "AttackCountdown", canvas);
+    SceneObject& count = Anchored(engine, "AttackCountdownText", countdown, {0.5f, 1.0f}, day::CountdownAt, day::CountdownSize);
+    auto& counter = countdown.AddComponent<AlertCountdown>();
+    counter.wave = &wave;
+    counter.text = &Words(count, day::CountdownTextSize, Ember, cv::HorizontalAlign::Center, true);
+    counter.seconds = day::CountdownSeconds;
+    Rim(count);
+    count.SetActive(false);
 }
 
 void BuildWaveCleared(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave) {
@@ -404,6 +451,29 @@ void BuildGameOver(cv::Engine& engine, SceneObject& canvas, Shelter& shelter) {
 }
 
 }  // namespace
+
+void BuildEdgeMarkers(cv::Engine& engine, SceneObject& canvas, EnemySystem::Wave& wave, cv::Camera& camera) {
+    cv::BuildScope scope(engine);
+    SceneObject& root = Covering(engine, "EdgeMarkers", canvas);
+    auto& pinsOf = root.AddComponent<EdgeMarkers>();
+    pinsOf.wave = &wave;
+    pinsOf.mainCamera = &camera;
+    pinsOf.canvas = canvas.GetComponent<cv::Canvas>();
+    for (int i = 0; i < EdgeMarkers::Directions; ++i)
+        pinsOf.pictures[static_cast<std::size_t>(i)] = std::string("sprites/ui/markers/edge_") + pins::Pictures[i] + ".svg";
+    for (int i = 0; i < pins::Most; ++i) {
+        SceneObject& pin = UiNode(engine, "EdgeMarker", root, {0.0f, 0.0f}, {}, {pins::NearSize, pins::NearSize});
+        cv::Image& picture = Picture(pin, pinsOf.pictures[0].c_str());
+        picture.SetRaycastTarget(false);
+        pin.SetActive(false);
+        pinsOf.markers.emplace_back(&picture);
+    }
+    pinsOf.alertColor = Alarm;
+    pinsOf.nearSize = pins::NearSize;
+    pinsOf.farSize = pins::FarSize;
+    pinsOf.farDistance = pins::FarDistance;
+    pinsOf.edgeMargin = pins::EdgeMargin;
+}
 
 DefenceDisplays BuildDefenceInterface(cv::Engine& engine, SceneObject& canvas, const DefenceWorld& world) {
     cv::BuildScope scope(engine);

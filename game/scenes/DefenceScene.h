@@ -2,6 +2,7 @@
 #include "core/Ref.h"
 
 namespace cv {
+class Camera;
 class Engine;
 class SceneObject;
 }  // namespace cv
@@ -50,5 +51,9 @@ struct DefenceDisplays {
     cv::Ref<cv::SceneObject> bulletCountText;
 };
 DefenceDisplays BuildDefenceInterface(cv::Engine& engine, cv::SceneObject& canvas, const DefenceWorld& world);
+
+/// The pins at the screen's edges that point at attackers `camera` does not show, and during the
+/// alert at where the coming attack appears; on `canvas`, under what is built on it later.
+void BuildEdgeMarkers(cv::Engine& engine, cv::SceneObject& canvas, EnemySystem::Wave& wave, cv::Camera& camera);
 
 }  // namespace scenes

@@ -77,7 +77,7 @@ constexpr float StrikeVolume = 0.8f;
 constexpr float WalkFramesPerSecond = 6.0f;
 constexpr float FlyFramesPerSecond = 8.0f;
 constexpr Vec2 MouthBelowCentre{0.0f, -0.55f};  // flyers throw fireballs from under the body
-constexpr Vec2 BossMouth{1.6f, -0.6f};
+constexpr Vec2 BossMouth{1.6f, 0.0f};  // level with the jaw: fireballs start over the shelter's trigger
 
 // Walkers' feet are at the bottom edge of their 2-unit pictures; boxes stop a hair above it.
 constexpr std::array<Design, 7> Cast{{
@@ -87,17 +87,18 @@ constexpr std::array<Design, 7> Cast{{
      {-0.5f, -0.5f}, Color::Hex(0xffa04a), 2.6f, "Audio/fireball.wav"},
     {Enemies[2], "cinder_hound", Kind::Walker, 2, 3, 2.6f, 0.9f, {2.0f, 2.0f}, {1.4f, 1.3f}, {0.0f, -0.3f},
      {-0.8f, -0.2f}, Color::Hex(0xff5a2a), 2.4f, "Audio/shelter_hit.wav"},
-    {Enemies[3], "wisp_drone", Kind::Flyer, 3, 7, 2.2f, 0.0f, {2.0f, 2.0f}, {1.3f, 1.3f}, {0.0f, 0.0f},
-     {-0.5f, -0.5f}, Color::Hex(0x5aa8ff), 2.8f, "Audio/fireball.wav", 1.3f},
+    // The drone's eye fills little of its picture: drawn larger, so it reads against the night skies.
+    {Enemies[3], "wisp_drone", Kind::Flyer, 3, 7, 2.2f, 0.0f, {2.8f, 2.8f}, {1.6f, 1.6f}, {0.0f, 0.0f},
+     {-0.7f, -0.7f}, Color::Hex(0x5aa8ff), 2.8f, "Audio/fireball.wav", 1.3f},
     {Enemies[4], "magma_golem", Kind::Walker, 7, 8, 0.9f, 2.0f, {2.0f, 2.0f}, {1.5f, 1.8f}, {0.0f, -0.05f},
      {-0.75f, 0.1f}, Color::Hex(0xff6a1a), 2.6f, "Audio/shelter_hit.wav"},
     {Enemies[5], "spore_tick", Kind::Walker, 2, 2, 2.0f, 0.7f, {2.0f, 2.0f}, {1.2f, 1.0f}, {0.0f, -0.45f},
      {-0.6f, -0.5f}, Color::Hex(0x9aff6a), 2.2f, "Audio/enemy_hit.wav"},
     // The boss takes a fight: some 20 s of steady hits from the gun a player has by day 10 (7 a hit,
-    // five shots a second), and it flies a wing's span under the other flyers, a big target over the
-    // dome.
+    // five shots a second). It is drawn and hit well under its flight's height, about level with the
+    // turret: a big target beside the dome, mostly under the status panels at the screen's upper left.
     {Boss, "boss_wyrm", Kind::Boss, 720, 12, 1.6f, 0.0f, {6.4f, 4.0f}, {4.8f, 2.4f}, {0.0f, 0.0f},
-     {-1.6f, -0.6f}, Color::Hex(0xff4a2a), 5.0f, "Audio/boss_roar.wav", 3.5f},
+     {-1.6f, -0.6f}, Color::Hex(0xff4a2a), 5.0f, "Audio/boss_roar.wav", 7.0f},
 }};
 
 /// Walkers: walk, stand once within reach of the shelter, two attacks and the death. Flyers fly,

@@ -3,6 +3,7 @@
 #include "AdditionalUIZoneShow.h"
 #include "Camera/CameraShake.h"
 #include "DefenceScene.h"
+#include "EnemySystem/Wave.h"
 #include "GameControls.h"
 #include "LanguageService.h"
 #include "MineTemplates.h"
@@ -18,6 +19,7 @@
 #include "VeskCache/VeskCache/VeskCacheEntry.h"
 #include "core/Engine.h"
 #include "core/SceneObject.h"
+#include "render/Camera.h"
 #include "ui/Button.h"
 
 namespace scenes {
@@ -35,6 +37,7 @@ void BuildGameScene(cv::Engine& engine) {
     const MinerRig rig = BuildMinerAndEconomy(engine);
 
     const DefenceWorld world = BuildDefenceWorld(engine, *rig.camera->GetComponent<CameraShake>());
+    BuildEdgeMarkers(engine, *rig.canvas, *world.wave, *rig.camera->GetComponent<cv::Camera>());
     const DefenceDisplays displays = BuildDefenceInterface(engine, *rig.canvas, world);
     rig.uiZone->hpBar = displays.hpBar;
     rig.uiZone->bulletCountText = displays.bulletCountText;

@@ -71,4 +71,17 @@ TEST(AutoplayChoiceTest, TheTurretTurnsOverTheTopToTheNearestEnemyAndFiresOnTarg
     }
 }
 
+TEST(AutoplayChoiceTest, TheTurretAimsAheadOfAnEnemyAndHoldsItsFireBeyondTheBulletsReach) {
+    const cv::Vec2 hub{0.0f, 0.0f};
+    // A walker 20 units out coming on at 2 a second, bullets from 3 units out at 10 a second: they
+    // meet where 1.2 x = 20.6.
+    const cv::Vec2 aim = TurretAim::Lead(hub, 3.0f, 10.0f, {20.0f, 0.0f}, {-2.0f, 0.0f});
+    EXPECT_NEAR(aim.x, 20.6f / 1.2f, 0.1f);
+    EXPECT_FLOAT_EQ(aim.y, 0.0f);
+
+    const TurretAim aimWithin(2.0f, 21.0f);
+    EXPECT_FALSE(aimWithin.Aim(hub, -22.0f, {{20.0f, -8.0f}}, -22.0f).fire) << "on target, but out of reach";
+    EXPECT_TRUE(aimWithin.Aim(hub, -22.0f, {{18.0f, -7.2f}}, -22.0f).fire) << "on target within reach";
+}
+
 }  // namespace

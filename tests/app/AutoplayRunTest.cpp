@@ -42,7 +42,7 @@ TEST(AutoplayRunTest, DigsConvertsShopsAndSurvivesTheFirstAttackTheSameWayEachTi
 TEST(AutoplayRunTest, EveryKillOfFourAttacksIsOnScreen) {
     const nlohmann::json report = Play("--autoplay --seed 2 --planet 1 --frames 22000");
     EXPECT_GE(report["daysSurvived"].get<int>(), 4);
-    EXPECT_GE(report["enemiesKilled"].get<int>(), 6);
+    EXPECT_GE(report["enemiesKilled"].get<int>(), 5);
     EXPECT_EQ(report["killsOffScreen"], 0);
 }
 

@@ -33,17 +33,18 @@ protected:
     cv::test::TempFolder folder;
 };
 
-// Seed 1 on planet 0 sends one walker from the right on day 1; the turret, turned 44° down to the
-// right, meets it at the shelter's wall.
+// Seed 1 on planet 0 sends one walker from the right on day 1, a magma golem, at the wall some 20 s
+// into the attack; the turret, turned 44° down to the right (a tap and 21 held turns of 2°, one a
+// frame), meets it there.
 constexpr const char* FirstAttack = R"(at 0.2 click QuickTipOKButton
 at 1 joystick 1 -0.5
 at 2.1 joystick 0 0
 at 3 click BattleModeButton
 at 4 press TurnRightButton
-at 5.3 release TurnRightButton
-at 84 press FireButton
-at 110 release FireButton
-at 112 quit
+at 4.35 release TurnRightButton
+at 96 press FireButton
+at 118 release FireButton
+at 120 quit
 )";
 
 TEST_F(DefenceRunTest, TheFirstAttackSurvivedIsADayAndTheRecordOutlivesTheGame) {

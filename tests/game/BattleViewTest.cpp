@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "EdgeMarkers.h"
 #include "EnemySystem/EnemyBase.h"
 #include "EnemySystem/Wave.h"
 #include "GunSystem/Gun.h"
@@ -13,12 +14,17 @@
 #include "System/LongPressEventTrigger.h"
 #include "core/Engine.h"
 #include "render/Light2D.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectLayout.h"
 #include "scenes/DefenceTemplates.h"
+#include "scenes/UiBuilders.h"
 
 namespace {
 
 using cv::Vec2;
 namespace defence = scenes::defence;
+using scenes::Alarm;
 
 class BattleViewTest : public cv::test::LiveGame {
 protected:
@@ -122,6 +128,51 @@ TEST_F(BattleViewTest, OnlyAKillOutsideTheCamerasViewCountsAsOffScreen) {
     EXPECT_EQ(RunStats::KillsOffScreen(), 1) << "a kill on screen";
     EXPECT_EQ(RunStats::EnemiesKilled(), 2);
 }
+
+/// The real game from a seed, the miner in the shelter: its view ends short of the spawn points.
+class EdgeMarkerTest : public cv::test::LiveGame, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    EdgeMarkerTest() : LiveGame(GetParam()) {}
+    EdgeMarkers& Pins() { return *engine.FindByName("EdgeMarkers")->GetComponent<EdgeMarkers>(); }
+    const cv::Image& FirstPin() { return *Pins().markers.front(); }
+    /// The first pin is on the side of that world x: its picture points that way and its middle
+    /// sits near that edge of the screen.
+    void ExpectPinToward(float x) {
+        ASSERT_TRUE(FirstPin().Owner().ActiveSelf());
+        const bool left = x < 0.0f;
+        EXPECT_NE(FirstPin().Picture().find(left ? "edge_left" : "edge_right"), std::string::npos) << FirstPin().Picture();
+        const cv::RectF rect = FirstPin().Owner().GetComponent<cv::RectLayout>()->ScreenRect();
+        const float across = (rect.x + rect.w * 0.5f) / Pins().canvas->ScreenSize().x;
+        EXPECT_NEAR(across, left ? 0.0f : 1.0f, 0.06f) << "at its side's edge";
+    }
+};
+
+// During the alert a pin in the alarm colour shows where the coming walkers and flyers appear; once
+// they are out there, each has its own pin in its glow's colour, until it comes on screen.
+TEST_P(EdgeMarkerTest, PinsPointAtTheComingAttackAndAtEachAttackerOutOfSight) {
+    EnemySystem::Wave& wave = *EnemySystem::Wave::Instance;
+    for (int frame = 0; frame < 6000 && !(wave.alert->ActiveSelf() && !wave.Planned().empty()); ++frame) Step();
+    ASSERT_FALSE(wave.Planned().empty()) << "no alert";
+    Step();
+    EXPECT_EQ(Pins().Shown(), static_cast<int>(wave.Planned().size()));
+    ExpectPinToward(wave.Planned().front().at.x);
+    EXPECT_EQ(FirstPin().GetColor(), Alarm);
+
+    for (int frame = 0; frame < 1200 && wave.Attackers().empty(); ++frame) Step();
+    ASSERT_FALSE(wave.Attackers().empty()) << "no attack";
+    Step(2);
+    EnemySystem::EnemyBase& enemy = *wave.Attackers().front();
+    ASSERT_FALSE(enemy.InView());
+    ExpectPinToward(enemy.GetTransform().Position().x);
+    EXPECT_EQ(FirstPin().GetColor(), enemy.glowLight->GetColor());
+
+    for (int frame = 0; frame < 3600 && !enemy.InView(); ++frame) Step();
+    Step();
+    ASSERT_TRUE(enemy.InView());
+    EXPECT_EQ(Pins().Shown(), static_cast<int>(wave.Attackers().size()) - 1) << "no pin for one on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EdgeMarkerTest, ::testing::Values(1u, 2u, 3u));
 
 // The gun the built-in player has bought by day 10 on most seeds (three power and three reload
 // improvements: 7 a hit, a shot every 0.2 s), every shot a hit from the turret's muzzle: the boss

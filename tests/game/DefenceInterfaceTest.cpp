@@ -395,14 +395,21 @@ TEST_P(DefenceInterfaceLayoutTest, NothingOverlapsOnAPhoneHeldSideways) {
     const char* const together[] = {"Wallet", "ShelterHp", "RepairButton", "MagazinePanel", "AmmoEmpty",
                                     "GoldRefillButton", "RaspberylRefillButton", "DayPanel", "AttackAlert",
                                     "BossBar", "WaveClearedMessage", "AchievementBanner", "TurnLeftButton",
-                                    "TurnRightButton", "FireButton", "FireLabel", "LeaveBattleButton"};
+                                    "TurnRightButton", "FireButton", "FireLabel", "LeaveBattleButton",
+                                    "BossWarning"};
+    // The boss bar takes the day panel's place while the boss lives, when the day's timer stands still;
+    // the boss's warning takes the wave-cleared message's, days apart.
+    const auto takeTurns = [](std::string_view a, std::string_view b) {
+        const auto pair = [&](std::string_view x, std::string_view y) { return (a == x && b == y) || (a == y && b == x); };
+        return pair("BossBar", "DayPanel") || pair("BossWarning", "WaveClearedMessage");
+    };
     const cv::RectF screen{0.0f, 0.0f, GetParam().x, GetParam().y};
     auto rectOf = [&](const char* name) { return Named(name).GetComponent<cv::RectLayout>()->ScreenRect(); };
     for (const char* a : together) {
         const cv::RectF r = rectOf(a);
         EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= screen.w && r.y + r.h <= screen.h) << a << " leaves the screen";
         for (const char* b : together) {
-            if (std::string_view(a) >= b) continue;
+            if (std::string_view(a) >= b || takeTurns(a, b)) continue;
             const cv::RectF q = rectOf(b);
             const bool apart = r.x + r.w <= q.x || q.x + q.w <= r.x || r.y + r.h <= q.y || q.y + q.h <= r.y;
             EXPECT_TRUE(apart) << a << " overlaps " << b;

@@ -127,7 +127,7 @@ def wisp_drone(svg, frame):
     flame = svg.linear([(0, "#2a8cff", 0), (0.5, "#2a8cff", 0.8), (1, "#e6fbff")])
     svg.path(smooth_d([(96, 150), (110, 60 - flick), (128, 30 - flick), (146, 60 - flick), (160, 150)], closed=False) + " Z",
              fill=flame)
-    ring = svg.linear([(0, "#b8b0c4"), (1, "#6a6478")])
+    ring = svg.linear([(0, "#f0d8b0"), (1, "#a07a50")])  # warm stone, apart from the blue night skies
     svg.circle(128, 140, 46, fill=ring, stroke=O, sw=5)
     inner = svg.radial([(0, GLOW_BLUE[0]), (0.5, GLOW_BLUE[1]), (1, GLOW_BLUE[2])])
     svg.circle(128, 140, 32, fill=inner, stroke=O, sw=4)
@@ -136,7 +136,7 @@ def wisp_drone(svg, frame):
     for a in (200, 250, 290, 340):
         r = math.radians(a)
         svg.poly([(128 + math.cos(r) * 44, 140 - math.sin(r) * 44), (128 + math.cos(r) * 64, 140 - math.sin(r) * 62),
-                  (128 + math.cos(r + 0.25) * 46, 140 - math.sin(r + 0.25) * 46)], fill="#8a8498", stroke=O, sw=3)
+                  (128 + math.cos(r + 0.25) * 46, 140 - math.sin(r + 0.25) * 46)], fill="#c89a68", stroke=O, sw=3)
 
 
 def boss_wyrm(svg, frame):

@@ -91,6 +91,15 @@ def shots():
         ("run_summary.png", "the game-over panel after a built-in player's long run (seed 2): the ten rows of the run summary"),
         ("tips_archive.png", "the tips archive opened from the pause panel, listing the two tips met so far"),
         ("settings.png", "the settings panel with the gamepad rumble switch, the screen-shake row and the 30/60/120 frame rate"),
+        ("battle_before.png", "battle mode as it was, at the shelter's zoom: the day-1 walker still out of sight while the "
+                              "turret fires at it (seed 1, Sayen)"),
+        ("battle_after_sayen.png", "battle mode pulled back: the day-1 golem coming in at the left edge, above the turn "
+                                   "controls (seed 3, Sayen)"),
+        ("battle_after_getkra.png", "the same moment on Getkra (seed 3)"),
+        ("edge_marker.png", "the shelter's view with a drone climbing out of sight on the left: its pin at the edge"),
+        ("alert_countdown.png", "the alert's last seconds: the count and the pin where the attack will appear"),
+        ("boss_entrance.png", "day 10: the boss bar over the day panel, the warning, the boss's pin as it comes in"),
+        ("boss_fight.png", "the boss under fire beside the dome, a quarter of its bar gone (seed 1, Sayen)"),
     ]
     return out
 

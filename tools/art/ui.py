@@ -219,6 +219,26 @@ def upgrade(svg, kind):
         s.path("M44 84 L84 44", stroke=C, sw=8, opacity=0.6)
 
 
+MARKER_DIRECTIONS = ["right", "up_right", "up", "up_left", "left", "down_left", "down", "down_right"]
+
+
+def edge_marker(svg, index):
+    """A light pin at the screen's edge pointing at an enemy out of sight; the game tints its face
+    with the enemy's colour, so it is drawn near white with the dark rim."""
+    c = svg.w / 2
+    a = math.radians(45 * index)
+    ux, uy = math.cos(a), -math.sin(a)  # svg y runs down
+    nx, ny = -uy, ux
+    hx, hy = c - ux * 8, c - uy * 8  # the head sits back from the tip
+    tip = (c + ux * 42, c + uy * 42)
+    base = 20
+    svg.poly([tip, (hx + nx * base + ux * 12, hy + ny * base + uy * 12), (hx - nx * base + ux * 12, hy - ny * base + uy * 12)],
+             fill="#fff8ec", stroke=O, sw=6)
+    svg.circle(hx, hy, 26, fill=svg.radial([(0, "#ffffff"), (1, "#e8dcc8")], cx=0.4, cy=0.35, r=0.7), stroke=O, sw=6)
+    svg.circle(hx, hy, 11, fill=O, opacity=0.85)
+    svg.circle(hx - 3, hy - 3, 4, fill="#ffffff", opacity=0.9)
+
+
 def bar_frame(svg):
     svg.rect(4, 4, svg.w - 8, svg.h - 8, rx=svg.h / 2 - 4, fill="#1b1620", stroke=O, sw=6)
     svg.rect(10, 10, svg.w - 20, svg.h - 20, rx=svg.h / 2 - 10, stroke=UI_PANEL["rim_hi"], sw=3)
@@ -368,6 +388,10 @@ def build(cat):
     for kind in ("extra_fuel", "quality_materials", "efficient_processing", "none"):
         put(f"upgrades/{kind}", 128, 128, lambda s, k=kind: upgrade(s, k), f"landing upgrade icon: {kind}",
             "128 x 128 px")
+    for i, direction in enumerate(MARKER_DIRECTIONS):
+        put(f"markers/edge_{direction}", 96, 96, lambda s, k=i: edge_marker(s, k),
+            f"edge marker of an enemy out of sight, pointing {direction.replace('_', ' ')} (face tinted by the game)",
+            "96 x 96 px")
     put("bar_frame", 512, 64, bar_frame, "frame of the hit-point, boss and day bars", "512 x 64 px")
     for name, cols, what in (("hp_fill", ("#8af07a", "#2a9a3a"), "shelter hit-point fill"),
                              ("boss_fill", ("#ff6a8a", "#a8143a"), "boss hit-point fill"),

@@ -60,9 +60,16 @@ void EnemyBase::BeforeAttack() { animator->Play(cv::Random::Range(0, 2) == 0 ? "
 
 void EnemyBase::BeforeDie() { animator->Play("Die"); }
 
+cv::Vec2 EnemyBase::DrawnAt() const {
+    // The pivot is a share of the picture from its top left; the picture's middle lies off it by
+    // what is left of half the picture (world y runs up).
+    const cv::Vec2 pivot = sr->Pivot(), size = sr->Size();
+    return GetTransform().Position() + cv::Vec2{(0.5f - pivot.x) * size.x, (pivot.y - 0.5f) * size.y};
+}
+
 bool EnemyBase::InView() const {
     const cv::Camera* camera = cv::Camera::Main();
-    return camera && camera->ViewRect().Contains(GetTransform().Position());
+    return camera && camera->ViewRect().Contains(DrawnAt());
 }
 
 float EnemyBase::TargetDistanceX() {

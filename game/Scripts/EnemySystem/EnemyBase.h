@@ -3,6 +3,7 @@
 
 #include "VeskCache/VeskCache/IVeskCached.h"
 #include "VeskCache/VeskCache/VeskCache.h"
+#include "core/Math.h"
 #include "core/Ref.h"
 
 namespace cv {
@@ -63,7 +64,10 @@ public:
     /// Still moving by itself.
     bool IsWalk() const { return _isWalk; }
     bool IsDead() const { return _isDead; }
-    /// The game camera shows the enemy's centre.
+    /// The middle of the enemy's picture, where the player sees it (flyers are drawn below the
+    /// height they fly at).
+    cv::Vec2 DrawnAt() const;
+    /// The game camera shows the middle of the enemy's picture.
     bool InView() const;
     /// The template's hit points, as found at the copy's first activation.
     int16_t DefaultHp() const { return _defaultHp; }

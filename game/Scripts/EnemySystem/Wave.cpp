@@ -1,6 +1,7 @@
 #include "EnemySystem/Wave.h"
 
 #include "DataBase/DB.h"
+#include "EnemySystem/EnemyBase.h"
 #include "FadeAnimation.h"
 #include "Settings/MusicSystem.h"
 #include "UpgradesSystem.h"
@@ -44,10 +45,12 @@ cv::Routine Wave::WaveSystem() {
         // Read back from the bar, which keeps the share within 0..1.
         if (indicator->FillAmount() <= AlertFraction && !_isAlert) {
             _isAlert = true;
+            PlanAttack();
             StartRoutine(StartAlert());
         }
     } while (_currentWaveTime > 0.0f);
 
+    if (_planned.empty()) PlanAttack();  // a day too short for its alert
     MusicSystem::Instance->SwitchAudio(true);
     if (_difficult == BossDay) SpawnBoss();
     else SpawnEnemies();
@@ -69,30 +72,52 @@ bool Wave::AllowedOnPlanet(std::size_t index, int planet) {
     return !(index == NotOnPlanet1 && planet == 1) && !(index == NotOnPlanet2 && planet == 2);
 }
 
-void Wave::SpawnEnemies() {
+void Wave::PlanAttack() {
+    _planned.clear();
+    if (_difficult == BossDay) PlanBoss();
+    else PlanEnemies();
+}
+
+// The draws of a wave, in their order: the count, then for each enemy its template and its point.
+// They are made when the alert starts, so the alert shows where the attack will come from.
+void Wave::PlanEnemies() {
     const int d = _difficult;
     const int lo = d < SmallWaveDays ? 1 : d / 3;
     const int hi = d < SmallWaveDays ? d : d / 2;
-    _enemiesCount = cv::Random::Range(lo, hi + 1);
+    const int count = cv::Random::Range(lo, hi + 1);
     const int planet = DataBase::DB::Access->gameData->ChosenPlanet();
-    const int count = _enemiesCount;
     for (int i = 0; i < count; ++i) {
         std::size_t b;
         do b = static_cast<std::size_t>(cv::Random::Range(0, static_cast<int>(enemies.size())));
         while (!AllowedOnPlanet(b, planet));
-        SpawnAtRandomPoint(enemies[b]);
+        PlanAtRandomPoint(enemies[b]);
     }
+}
+
+void Wave::PlanBoss() { PlanAtRandomPoint(bossEnemies.front()); }
+
+void Wave::PlanAtRandomPoint(const std::string& templateName) {
+    const auto point = static_cast<std::size_t>(cv::Random::Range(0, static_cast<int>(spawnPoints.size())));
+    _planned.push_back({templateName, spawnPoints[point]->GetTransform().Position()});
+}
+
+void Wave::SpawnEnemies() {
+    _enemiesCount = static_cast<int>(_planned.size());
+    SpawnPlanned();
 }
 
 void Wave::SpawnBoss() {
     _enemiesCount = 1;
     bossHp->SetActive(true);
-    if (_difficult == BossDay) SpawnAtRandomPoint(bossEnemies.front());
+    if (_difficult == BossDay) SpawnPlanned();
 }
 
-void Wave::SpawnAtRandomPoint(const std::string& templateName) {
-    const auto point = static_cast<std::size_t>(cv::Random::Range(0, static_cast<int>(spawnPoints.size())));
-    GetEngine().Pool().Spawn(templateName, spawnPoints[point]->GetTransform().Position());
+void Wave::SpawnPlanned() {
+    _attackers.clear();
+    for (const Arrival& arrival : _planned)
+        if (cv::SceneObject* copy = GetEngine().Pool().Spawn(arrival.templateName, arrival.at))
+            _attackers.emplace_back(copy->GetComponent<EnemyBase>());
+    _planned.clear();
 }
 
 void Wave::DecreaseEnemyCount() {

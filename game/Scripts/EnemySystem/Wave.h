@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Behaviour.h"
+#include "core/Math.h"
 #include "core/Ref.h"
 
 namespace cv {
@@ -14,6 +15,8 @@ class Text;
 class FadeAnimation;
 
 namespace EnemySystem {
+
+class EnemyBase;
 
 /// Drives the attack cycle of one game: a day timer runs down on screen (an alert blinks in its last
 /// 15 %), then the attack music starts and a wave is spawned at the spawn points (on day 10 the boss
@@ -74,6 +77,17 @@ public:
     float CurrentWaveTime() const { return _currentWaveTime; }
     bool IsAlert() const { return _isAlert; }
 
+    /// One attacker of the coming attack: its template and where it will appear.
+    struct Arrival {
+        std::string templateName;
+        cv::Vec2 at;
+    };
+    /// The coming attack, drawn when the alert starts so the alert can show where it comes from;
+    /// empty outside the alert.
+    const std::vector<Arrival>& Planned() const { return _planned; }
+    /// The copies the current attack spawned (a dead one stays listed until the next attack).
+    const std::vector<cv::Ref<EnemyBase>>& Attackers() const { return _attackers; }
+
 private:
     /// Day number on screen, the day's growth at the 6th clearance of a ten, the timer full again.
     void UpdateIndicators();
@@ -82,11 +96,16 @@ private:
     /// Blinks the alert while _isAlert holds.
     cv::Routine StartAlert();
     cv::Routine WaveClearedAlert();
+    /// Draws the coming attack: the wave's count, templates and spawn points, or the boss's point.
+    void PlanAttack();
+    void PlanEnemies();
+    void PlanBoss();
     void SpawnEnemies();
     void SpawnBoss();
     /// The enemy template at the index may come on the chosen planet.
     static bool AllowedOnPlanet(std::size_t index, int planet);
-    void SpawnAtRandomPoint(const std::string& templateName);
+    void PlanAtRandomPoint(const std::string& templateName);
+    void SpawnPlanned();
 
     float _currentWaveTime = 0.0f;
     /// Cleared waves since the last factor step, 0 to 9.
@@ -94,6 +113,8 @@ private:
     uint16_t _difficult = 1;
     int _enemiesCount = 0;
     bool _isAlert = false;
+    std::vector<Arrival> _planned;
+    std::vector<cv::Ref<EnemyBase>> _attackers;
 };
 
 }  // namespace EnemySystem
