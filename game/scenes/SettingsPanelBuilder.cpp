@@ -6,6 +6,7 @@
 
 #include "FadeAnimation.h"
 #include "Localization/BtnSwitchLang.h"
+#include "Localization/OfferedLanguages.h"
 #include "Menu/SettingsPanel.h"
 #include "System/KeyShortcut.h"
 #include "UiBuilders.h"
@@ -101,17 +102,7 @@ constexpr const char* BackKey = "Escape";
 /// The frame rates offered, one a slider stop.
 const std::vector<int> FrameRates{30, 60, 120};
 
-struct Language {
-    const char* name;  // the language file's, and so the button's
-    const char* key;   // of its label
-};
-constexpr std::array<Language, 7> Languages{{{"en_US", "LanguageEnglish"},
-                                             {"ru_RU", "LanguageRussian"},
-                                             {"de_DE", "LanguageGerman"},
-                                             {"sw_SW", "LanguageSwedish"},
-                                             {"tr_TR", "LanguageTurkish"},
-                                             {"jp_JP", "LanguageJapanese"},
-                                             {"kr_KR", "LanguageKorean"}}};
+using Localization::OfferedLanguages;
 
 /// One button of a row of three choices, of which the outlined one is chosen.
 struct Choice {
@@ -244,13 +235,13 @@ void BuildLanguages(cv::Engine& engine, SceneObject& window) {
     LocalizedWords(Anchored(engine, "LanguageLabel", window, {0.0f, 1.0f}, {right::X, right::LanguageLabelY + window::RowHeight * 0.5f},
                    {right::Width, window::RowHeight}),
           "SettingsLanguage", window::LabelTextSize, Ink, cv::HorizontalAlign::Left, false);
-    for (std::size_t i = 0; i < Languages.size(); ++i) {
+    for (std::size_t i = 0; i < OfferedLanguages.size(); ++i) {
         const int row = static_cast<int>(i) / right::LanguagesPerRow;
         const int column = static_cast<int>(i) % right::LanguagesPerRow;
         const float x = right::X + right::LanguageSize.x * 0.5f + (right::LanguageSize.x + right::ButtonGap) * static_cast<float>(column);
-        cv::Button& button = ChoiceButton(engine, Languages[i].name, window,
+        cv::Button& button = ChoiceButton(engine, OfferedLanguages[i].name, window,
                                           {x, right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
-                                          Languages[i].key, right::LanguageSize, right::LanguageTextSize);
+                                          OfferedLanguages[i].labelKey, right::LanguageSize, right::LanguageTextSize);
         auto& switcher = button.Owner().AddComponent<Localization::BtnSwitchLang>();
         button.OnClick().Add(&switcher, &Localization::BtnSwitchLang::OnButtonClick);
     }

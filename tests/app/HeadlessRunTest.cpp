@@ -103,7 +103,8 @@ bool HasLineStartingWith(const std::string& output, const std::string& start) {
 TEST(HeadlessRunTest, LanguageCheckPassesTheShippedFilesAndFailsBrokenOnes) {
     const RunResult shipped = RunGame("--check-languages");
     EXPECT_EQ(shipped.exitCode, 0);
-    EXPECT_EQ(shipped.output, "");
+    for (const std::string& line : Lines(shipped.output))
+        EXPECT_NE(line.find(": warning: "), std::string::npos) << "only warnings, for the names kept as they are: " << line;
     // The repository's broken documents: each is named in a line, except the sound ones ("ok-...").
     const std::filesystem::path broken = std::filesystem::path(CV_SOURCE_TESTDATA_DIR) / "broken-languages";
     const RunResult r = RunGame("--check-languages " + broken.string());

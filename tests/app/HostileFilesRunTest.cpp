@@ -152,7 +152,11 @@ TEST(HostileFilesRunTest, TheLanguageCheckerReportsEveryHostileThingInOneLine) {
         }
         const RunResult r = RunGame("--check-languages " + languages.string());
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        // The other files' warnings (names every language writes the same) aside.
+        std::istringstream lines(r.output);
+        int problems = 0;
+        for (std::string line; std::getline(lines, line);) problems += line.find(": warning: ") == std::string::npos;
+        EXPECT_EQ(problems, 1) << r.output;
         EXPECT_TRUE(r.output.starts_with(std::string("de_DE.json: ") + cv::test::HostileProblem(kind))) << r.output;
     }
 }

@@ -1,6 +1,8 @@
 #include "LanguageChecker.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,14 +11,22 @@
 #include <vector>
 
 #include "LanguageFileError.h"
+#include "OfferedLanguages.h"
 #include "LocalizationData.h"
 #include "LocalizationTable.h"
 #include "TextMarkup.h"
 #include "platform/DataFolder.h"
 #include "platform/RegularFile.h"
+#include "ui/FontAsset.h"
+#include "ui/FontChain.h"
+#include "ui/FontLibrary.h"
+#include "ui/LineBreaker.h"
+#include "ui/Utf8.h"
 
 namespace Localization {
 namespace {
+
+constexpr int CoverageProbeSize = 16;  // pixels; which glyphs a font has does not depend on it
 
 /// Writes problem lines and remembers whether there was any.
 class Report {
@@ -26,6 +36,8 @@ public:
         out_ << file << ": " << what << '\n';
         ++count_;
     }
+    /// Worth a look, not a failure.
+    void Warning(const std::string& file, const std::string& what) { out_ << file << ": warning: " << what << '\n'; }
     int Result() const { return count_ == 0 ? 0 : 1; }
 
 private:
@@ -33,10 +45,16 @@ private:
     int count_ = 0;
 };
 
-/// A file that loaded: its items in order and its table (first text of each key).
+/// A file that loaded, as far as its items are sound: those items in order, where each stands in the
+/// file, and its table (first text of each key, and the keys whose value is broken).
 struct LoadedFile {
-    LocalizationData data;
+    LocalizationData::Reading reading;
     LocalizationTable table;
+    std::string At(std::size_t item) const { return LanguageFileError::AtItem(reading.indices[item]); }
+    bool HasKey(const std::string& key) const {
+        return table.Find(key) || std::find(reading.keysWithBrokenValues.begin(), reading.keysWithBrokenValues.end(),
+                                            key) != reading.keysWithBrokenValues.end();
+    }
 };
 
 /// The folder's *.json files in name order, whatever each one is: Load reads only regular files.
@@ -49,18 +67,64 @@ std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& 
     return files;
 }
 
-/// Problems of a file's own texts, found without the English file: empty texts and broken colour tags.
-void CheckTexts(const std::string& name, const LocalizationData& data, Report& report) {
-    for (std::size_t i = 0; i < data.items.size(); ++i) {
-        const LocalizationItem& item = data.items[i];
-        const std::string at = LanguageFileError::AtItem(i) + ": \"" + item.key + "\"";
+std::string CodePoint(char32_t cp) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+    return hex;
+}
+
+/// Drawn as nothing or a box, or moving the text about: every control but the line break, and the
+/// invisible format characters a paste brings along.
+bool IsControl(char32_t cp) {
+    return (cp < 0x20 && cp != U'\n') || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+/// Problems of the characters of one text, one phrase each.
+std::vector<std::string> CharacterProblems(const std::string& value, const LanguageChecker::Expectations& expect) {
+    std::vector<std::string> problems;
+    const std::u32string text = cv::utf8::Decode(value);
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char32_t cp) {
+            return cv::LineBreaker::IsBreakingSpace(cp) || cp == 0xA0 || cp == U'\t' || cp == U'\n' || cp == U'\r';
+        }))
+        problems.push_back("has a value of spaces only");
+    std::vector<char32_t> undrawn;  // each once, in text order
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t cp = text[i];
+        if (IsControl(cp))
+            problems.push_back("has the control character " + CodePoint(cp) + " at character " + std::to_string(i));
+        else if (expect.drawable && !expect.drawable(cp) && std::find(undrawn.begin(), undrawn.end(), cp) == undrawn.end())
+            undrawn.push_back(cp);
+    }
+    if (!undrawn.empty()) {
+        constexpr std::size_t Shown = 4;
+        std::string which;
+        for (std::size_t k = 0; k < std::min(Shown, undrawn.size()); ++k)
+            which += (k ? ", " : "") + CodePoint(undrawn[k]) + " \"" + cv::utf8::Encode(std::u32string(1, undrawn[k])) + "\"";
+        if (undrawn.size() > Shown) which += " and " + std::to_string(undrawn.size() - Shown) + " more";
+        problems.push_back("has characters no font of the game draws (they show as boxes): " + which);
+    }
+    return problems;
+}
+
+/// Problems of a file's own texts, found without the English file.
+void CheckTexts(const std::string& name, const LoadedFile& file, const LanguageChecker::Expectations& expect,
+                Report& report) {
+    const std::vector<LocalizationItem>& items = file.reading.data.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LocalizationItem& item = items[i];
+        const std::string at = file.At(i) + ": \"" + item.key + "\"";
         if (item.value.empty()) report.Problem(name, at + " has an empty value");
+        for (const std::string& problem : CharacterProblems(item.value, expect)) report.Problem(name, at + " " + problem);
         for (const std::string& problem : TextMarkup::ColourTagProblems(item.value))
             report.Problem(name, at + ": " + problem);
+        for (const std::string& stray : TextMarkup::StrayBraces(item.value))
+            report.Problem(name, at + ": stray \"" + stray + "\" (only {0}, {1}, ... are filled in)");
     }
 }
 
-std::optional<LoadedFile> Load(const std::filesystem::path& path, Report& report) {
+std::optional<LoadedFile> Load(const std::filesystem::path& path, const LanguageChecker::Expectations& expect,
+                               Report& report) {
     const std::string name = path.filename().string();
     // The game reads these through the data folder, so they are read here with its checks and limit:
     // a pipe, a device, a folder or a huge file under a language's name is reported, never read.
@@ -71,34 +135,60 @@ std::optional<LoadedFile> Load(const std::filesystem::path& path, Report& report
     }
     LoadedFile file;
     try {
-        file.data = LocalizationData::FromJson(read.text);
+        file.reading = LocalizationData::Read(read.text);
     } catch (const LanguageFileError& e) {
         for (const std::string& problem : e.Problems()) report.Problem(name, problem);
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < file.data.items.size(); ++i) {
-        const LocalizationItem& item = file.data.items[i];
+    // The game refuses a file with a broken item; the checker goes on past it to find the rest.
+    for (const std::string& problem : file.reading.problems) report.Problem(name, problem);
+    for (std::size_t i = 0; i < file.reading.data.items.size(); ++i) {
+        const LocalizationItem& item = file.reading.data.items[i];
         if (!file.table.TryAdd(item.key, item.value))
-            report.Problem(name, LanguageFileError::AtItem(i) + ": duplicate key \"" + item.key + "\"");
+            report.Problem(name, file.At(i) + ": duplicate key \"" + item.key + "\"");
     }
-    CheckTexts(name, file.data, report);
+    CheckTexts(name, file, expect, report);
     return file;
+}
+
+/// The settings offer every language by its file's name; a file deleted or renamed leaves a button
+/// that loads nothing.
+void CheckOffered(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files,
+                  const LanguageChecker::Expectations& expect, Report& report) {
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    for (const std::string& language : expect.offered) {
+        if (language == LanguageChecker::Reference) continue;  // its own line says it is missing
+        const std::string name = language + ".json";
+        if (std::find(files.begin(), files.end(), dir / name) != files.end()) continue;
+        const auto renamed = std::find_if(files.begin(), files.end(), [&](const std::filesystem::path& file) {
+            return lower(file.filename().string()) == lower(name);
+        });
+        if (renamed != files.end())
+            report.Problem(renamed->filename().string(), "the settings offer " + language + ", which loads " + name +
+                                                             ": the name differs in letter case");
+        else
+            report.Problem(name, "missing, but the settings offer " + language);
+    }
 }
 
 void CompareWithReference(const std::string& name, const LoadedFile& file, const LoadedFile& reference,
                           Report& report) {
     const std::string referenceFile = std::string(LanguageChecker::Reference) + ".json";
-    for (std::size_t i = 0; i < reference.data.items.size(); ++i) {
-        const std::string& key = reference.data.items[i].key;
-        if (!file.table.Find(key))
-            report.Problem(name, "missing key \"" + key + "\" (" + referenceFile + " " + LanguageFileError::AtItem(i) + ")");
+    const std::vector<LocalizationItem>& englishItems = reference.reading.data.items;
+    for (std::size_t i = 0; i < englishItems.size(); ++i) {
+        const std::string& key = englishItems[i].key;
+        if (!file.HasKey(key)) report.Problem(name, "missing key \"" + key + "\" (" + referenceFile + " " + reference.At(i) + ")");
     }
-    for (std::size_t i = 0; i < file.data.items.size(); ++i) {
-        const LocalizationItem& item = file.data.items[i];
-        const std::string at = LanguageFileError::AtItem(i);
+    const std::vector<LocalizationItem>& items = file.reading.data.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LocalizationItem& item = items[i];
+        const std::string at = file.At(i);
         const std::string* english = reference.table.Find(item.key);
         if (!english) {
-            report.Problem(name, at + ": key \"" + item.key + "\" is not in " + referenceFile);
+            if (!reference.HasKey(item.key)) report.Problem(name, at + ": key \"" + item.key + "\" is not in " + referenceFile);
             continue;
         }
         // Both ways: a lost placeholder leaves a gap, one of another number is never filled in.
@@ -110,21 +200,44 @@ void CompareWithReference(const std::string& name, const LoadedFile& file, const
             if (!wanted.contains(placeholder))
                 report.Problem(name, at + ": \"" + item.key + "\" has " + placeholder + ", which the " + referenceFile +
                                          " text lacks");
+        // Often a text nobody translated yet; a name or a mark may rightly stay the same.
+        if (!item.value.empty() && item.value == *english)
+            report.Warning(name, at + ": \"" + item.key + "\" is the same as in " + referenceFile);
     }
 }
 
 }  // namespace
 
-int LanguageChecker::Check(const std::filesystem::path& dir, std::ostream& out) {
+LanguageChecker::Expectations LanguageChecker::Game(cv::FontLibrary& library) {
+    Expectations expect;
+    for (const OfferedLanguage& language : OfferedLanguages) expect.offered.emplace_back(language.name);
+    const cv::FontChain regular(cv::FontAsset::DejaVuSans(), library);
+    const cv::FontChain bold(cv::FontAsset::DejaVuSansBold(), library);
+    const auto opens = [&](const cv::FontChain& chain) {
+        return std::all_of(chain.Fonts().begin(), chain.Fonts().end(),
+                           [&](const cv::FontAsset& font) { return library.Get(font, CoverageProbeSize) != nullptr; });
+    };
+    if (opens(regular) && opens(bold))
+        expect.drawable = [regular, bold](char32_t cp) {
+            const std::u32string one(1, cp);
+            return regular.Covers(one) && bold.Covers(one);
+        };
+    return expect;
+}
+
+int LanguageChecker::Check(const std::filesystem::path& dir, std::ostream& out, const Expectations& expect) {
     Report report(out);
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         report.Problem(dir.string(), "not a folder");
         return report.Result();
     }
+    if (!expect.drawable) report.Warning(dir.string(), "the game's fonts could not be opened, so no glyph was checked");
+    const std::vector<std::filesystem::path> files = LanguageFilesIn(dir);
     std::map<std::string, LoadedFile> loaded;  // by language name
-    for (const std::filesystem::path& path : LanguageFilesIn(dir))
-        if (auto file = Load(path, report)) loaded.emplace(path.stem().string(), std::move(*file));
+    for (const std::filesystem::path& path : files)
+        if (auto file = Load(path, expect, report)) loaded.emplace(path.stem().string(), std::move(*file));
+    CheckOffered(dir, files, expect, report);
 
     const auto reference = loaded.find(Reference);
     if (reference == loaded.end()) {

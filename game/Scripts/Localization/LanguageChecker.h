@@ -1,6 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/FontLibrary.h"
 
 namespace Localization {
 
@@ -10,14 +15,27 @@ public:
     /// The language name every other file is compared with.
     static constexpr const char* Reference = "en_US";
 
+    /// What the files must serve: the languages the settings offer, and which characters the game's
+    /// fonts draw (none checked when it is empty).
+    struct Expectations {
+        std::vector<std::string> offered;
+        std::function<bool(char32_t)> drawable;
+    };
+    /// The game's: the settings panel's seven languages, and the glyphs of the regular and the bold
+    /// chain of the data folder's fonts (none when they cannot be opened). `fonts` must outlive it.
+    static Expectations Game(cv::FontLibrary& fonts = cv::FontLibrary::Shared());
+
     /// Reads every *.json file of the folder with the game's own loader and writes one line per
     /// problem, naming the file and, where there is one, the item (`items[i]`): an entry that is not
-    /// a regular file, text that is not JSON, a file that is not a language file, an item without a
-    /// string key, a duplicate key, an empty value, a broken colour tag (never closed, closed without
-    /// opening, unknown colour), a key missing or extra against en_US.json, and a translation that
+    /// a regular file, text that is not JSON, a file that is not a language file, every item without
+    /// a string key or value, a duplicate key, an empty or all-space value, a broken tag (never
+    /// closed, closed without opening, unknown colour, another case or spelling, another tag), a
+    /// brace outside a placeholder, a control character, a character no font draws, an offered
+    /// language without its file, a key missing or extra against en_US.json, and a translation that
     /// lacks a placeholder ({0}, {1}, ...) of the English text or has one the English text lacks.
-    /// Returns 0 when there is no problem, 1 otherwise.
-    static int Check(const std::filesystem::path& dir, std::ostream& out);
+    /// A text the same as the English one gets a warning line ("file: warning: ..."), which a name
+    /// may well deserve. Returns 0 when there is no problem (warnings or not), 1 otherwise.
+    static int Check(const std::filesystem::path& dir, std::ostream& out, const Expectations& expect = Game());
 };
 
 }  // namespace Localization

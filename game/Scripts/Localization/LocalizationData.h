@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,20 @@ struct LocalizationData {
     /// `key` and an optional string `value` (empty when absent); other members are ignored.
     /// Throws LanguageFileError listing every problem when the text is not such a file.
     static LocalizationData FromJson(std::string_view text);
+
+    /// A file read past its broken items, for the translators' checker: the sound items, where each
+    /// stands in `items`, the string keys of items whose value is not a string, and one line per
+    /// broken item.
+    struct Reading;
+    /// Throws LanguageFileError only when the text is not JSON or not an object with an `items` array.
+    static Reading Read(std::string_view text);
+};
+
+struct LocalizationData::Reading {
+    LocalizationData data;
+    std::vector<std::size_t> indices;  // of data.items in the file's `items`
+    std::vector<std::string> keysWithBrokenValues;
+    std::vector<std::string> problems;
 };
 
 }  // namespace Localization
