@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 ./scripts/install-deps.sh
 
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCV_BENCHMARKS=OFF
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCV_BENCHMARKS=OFF -DCV_TESTS=OFF
 cmake --build build-release -j "$(nproc)" --target cindervault
 
 game=build-release/app/cindervault

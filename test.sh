@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 
 build_dir=${CV_BUILD_DIR:-build}
 read -r -a extra_args <<<"${CV_CMAKE_ARGS:-}"

@@ -47,6 +47,14 @@ Application::Application(Options options, InputScript script)
     if (recorded.upgrade) options_.upgrade = *recorded.upgrade;
     // Never on the player's own saves: a recording that carries none replays on none.
     if (script_.Recorded()) recordedPrefs_ = std::make_unique<RecordedPrefs>(recorded.prefs);
+    // A recording replays the same anywhere; where it came from helps when one does not.
+    if (script_.origin) {
+        const RecordingOrigin here = RecordingOrigin::Here();
+        cv::Log::Info("replaying a recording made on " + script_.origin->processor + " by build " +
+                      script_.origin->build +
+                      (*script_.origin == here ? " (as this game)"
+                                               : " (this game: " + here.processor + ", build " + here.build + ")"));
+    }
 }
 
 Application::~Application() {

@@ -12,7 +12,8 @@ bool InputRecorder::Open(const std::filesystem::path& file) {
 }
 
 void InputRecorder::Start(const RecordedStart& start) {
-    pending_ += "# A recorded run: play it again with --input FILE\n" + start.Text();
+    pending_ += "# A recorded run: play it again with --input FILE\n" + RecordingOrigin::Here().Text() + "\n" +
+                start.Text();
     Flush();
 }
 

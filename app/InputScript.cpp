@@ -7,11 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "BuildFacts.h"
 #include "platform/RegularFile.h"
 
 namespace app {
@@ -177,6 +180,18 @@ std::string ParseLine(const std::vector<std::string>& words, int number, InputSc
     return "";
 }
 
+constexpr std::string_view OriginStart = "# made on ";
+
+/// The origin a "# made on" comment names, when it names one in full.
+std::optional<RecordingOrigin> ParseOrigin(const std::string& line) {
+    std::istringstream in(line.substr(OriginStart.size()));
+    RecordingOrigin origin;
+    std::string by, build, more;
+    if (!(in >> origin.processor >> by >> build >> origin.build) || by != "by" || build != "build" || in >> more)
+        return std::nullopt;
+    return origin;
+}
+
 std::string ParsePrefs(const std::string& json, RecordedStart& start) {
     if (!nlohmann::json::parse(json, nullptr, false).is_object()) return "prefs needs a JSON object";
     start.prefs = json;
@@ -231,6 +246,14 @@ bool InputScript::Recorded() const {
            s.prefs;
 }
 
+RecordingOrigin RecordingOrigin::Here() {
+    return {std::string(BuildFacts::Processor()), std::string(BuildFacts::Id())};
+}
+
+std::string RecordingOrigin::Text() const {
+    return std::string(OriginStart) + processor + " by build " + build;
+}
+
 std::string FrameTime::Text() const { return "frame " + std::to_string(frame) + " " + Real(seconds); }
 
 InputScript InputScript::Parse(const std::string& text) {
@@ -242,6 +265,10 @@ InputScript InputScript::Parse(const std::string& text) {
         ++number;
         std::string why;
         // The preferences' JSON may hold any character, '#' too: the whole rest of the line is theirs.
+        if (line.rfind(OriginStart, 0) == 0) {
+            if (!script.origin) script.origin = ParseOrigin(line);
+            continue;
+        }
         if (line.rfind("prefs ", 0) == 0) {
             why = ParsePrefs(line.substr(6), script.start);
         } else {

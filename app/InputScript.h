@@ -51,6 +51,19 @@ struct RecordedStart {
     std::string Text() const;
 };
 
+/// Where a recording was made: the processor and the game's build. Written as a comment line,
+///   # made on PROCESSOR by build ID
+/// so that a reader from before it skips the line; a line of that start that says less is a comment.
+struct RecordingOrigin {
+    std::string processor;
+    std::string build;
+
+    /// This executable.
+    static RecordingOrigin Here();
+    std::string Text() const;
+    bool operator==(const RecordingOrigin&) const = default;
+};
+
 /// From this frame on, every frame lasts `seconds` (until the next such change).
 struct FrameTime {
     uint64_t frame = 0;
@@ -96,6 +109,7 @@ struct InputScript {
     std::vector<FrameTime> frameTimes;        // in frame order
     std::optional<uint64_t> endFrame;
     RecordedStart start;
+    std::optional<RecordingOrigin> origin;  // where the recording was made, when it says
     std::string error;  // why the script was refused: "line N: ..." for a bad line
 
     /// A script that sets frame times or an end replays a recorded run: the run follows the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SteadyMath.h"
+
 namespace app::autoplay {
 namespace {
 
@@ -45,7 +47,7 @@ TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::ve
     float soonest = 0.0f;
     for (const cv::Vec2& e : enemies) {
         const cv::Vec2 to = e - hub;
-        const float turn = std::abs(OnArc(std::atan2(to.y, to.x) * cv::Rad2Deg) - OnArc(barrelDegrees));
+        const float turn = std::abs(OnArc(cv::math::Atan2(to.y, to.x) * cv::Rad2Deg) - OnArc(barrelDegrees));
         const float seconds = to.Length() / ApproachSpeed + turn / (turnDegrees_ / HoldTickSeconds);
         if (!nearest || seconds < soonest) {
             nearest = &e;
@@ -56,8 +58,8 @@ TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::ve
     float fireWithin = 0.0f;
     if (nearest) {
         const cv::Vec2 to = *nearest - hub;
-        wanted = std::atan2(to.y, to.x) * cv::Rad2Deg;
-        fireWithin = std::max(NarrowestFireDegrees, std::atan2(TargetHalfWidth, to.Length()) * cv::Rad2Deg);
+        wanted = cv::math::Atan2(to.y, to.x) * cv::Rad2Deg;
+        fireWithin = std::max(NarrowestFireDegrees, cv::math::Atan2(TargetHalfWidth, to.Length()) * cv::Rad2Deg);
     }
     const float error = OnArc(wanted) - OnArc(barrelDegrees);
     Order order;

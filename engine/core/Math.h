@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "SteadyMath.h"
+
 namespace cv {
 
 inline constexpr float Pi = 3.14159265358979323846f;
@@ -45,11 +47,11 @@ struct Quat {
 
     static Quat FromDegrees(float degrees) {
         const float half = degrees * Deg2Rad * 0.5f;
-        return {std::sin(half), std::cos(half)};
+        return {math::Sin(half), math::Cos(half)};
     }
     static constexpr Quat Identity() { return {}; }
     /// Angle in degrees, in (-180, 180].
-    float Degrees() const { return 2.0f * std::atan2(z, w) * Rad2Deg; }
+    float Degrees() const { return 2.0f * math::Atan2(z, w) * Rad2Deg; }
     constexpr Quat operator*(Quat o) const { return {w * o.z + z * o.w, w * o.w - z * o.z}; }
     constexpr Quat Inverse() const { return {-z, w}; }
     Vec2 Rotate(Vec2 v) const {

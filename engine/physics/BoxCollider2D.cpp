@@ -14,6 +14,7 @@
 #include "PhysicsWorld.h"
 #include "RigidBody2D.h"
 #include "core/SceneObject.h"
+#include "core/SteadyMath.h"
 
 namespace cv {
 
@@ -27,8 +28,8 @@ void ShapeBox(b2PolygonShape& box, Vec2 half, Vec2 centre, float radians, float 
         box.SetAsBox(half.x, half.y, {centre.x, centre.y}, radians);
         return;
     }
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const float c = math::Cos(radians);
+    const float s = math::Sin(radians);
     const Vec2 corners[8]{{half.x, -half.y + cut}, {half.x, half.y - cut},  {half.x - cut, half.y},
                           {-half.x + cut, half.y}, {-half.x, half.y - cut}, {-half.x, -half.y + cut},
                           {-half.x + cut, -half.y}, {half.x - cut, -half.y}};

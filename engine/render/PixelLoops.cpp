@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CV_PLAIN_PIXELS)
 #include <emmintrin.h>
 #define CV_PIXELS_SSE2 1
 #endif

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/SceneObject.h"
+#include "core/SteadyMath.h"
 #include "ui/CanvasGroup.h"
 #include "ui/GamepadState.h"
 #include "ui/KeyboardState.h"
@@ -31,7 +32,7 @@ void Joystick::SetSnap(bool snapX, bool snapY) {
 float Joystick::Snap(float value, bool horizontal) const {
     if (value == 0.0f) return 0.0f;
     if (axisOptions_ != AxisOptions::Both) return Sign(value);
-    const float fromUp = std::acos(std::clamp(input_.Normalized().y, -1.0f, 1.0f)) * Rad2Deg;  // degrees
+    const float fromUp = math::Acos(std::clamp(input_.Normalized().y, -1.0f, 1.0f)) * Rad2Deg;  // degrees
     if (horizontal) return (fromUp < 22.5f || fromUp > 157.5f) ? 0.0f : Sign(value);
     return (fromUp > 67.5f && fromUp < 112.5f) ? 0.0f : Sign(value);
 }

@@ -5,6 +5,7 @@
 
 #include "ShelterLayout.h"
 #include "core/Engine.h"
+#include "core/SteadyMath.h"
 #include "physics/BoxCollider2D.h"
 #include "render/Light2D.h"
 #include "render/SpriteRenderer.h"
@@ -68,7 +69,7 @@ Wall DomePiece(int i) {
     const float length = along.Length();
     const Vec2 up = Vec2{-along.y, along.x} / length;
     return {(a + b) * 0.5f - up * (DomeThickness * 0.5f), {length, DomeThickness},
-            std::atan2(along.y, along.x) * cv::Rad2Deg};
+            cv::math::Atan2(along.y, along.x) * cv::Rad2Deg};
 }
 
 /// The shell as the picture draws it: walls from the floor to the dome's shoulders, a ceiling band

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildFacts.h"
 #include "InputScript.h"
 #include "support/TempFolder.h"
 
@@ -207,6 +208,33 @@ TEST(InputScriptTest, ARecordingIsKnownByAnyOfItsLines) {
         EXPECT_TRUE(InputScript::Parse(std::string("at 1 quit\n") + recorded).Recorded()) << recorded;
     EXPECT_FALSE(InputScript::Parse("at 0.5 click PlayButton\nat 1 quit\n").Recorded());
     EXPECT_FALSE(InputScript::Parse("").Recorded());
+}
+
+
+// Where a recording was made travels as a comment line: a reader that knows nothing of it skips it,
+// and one that says less than a processor and a build is only a comment.
+TEST(InputScriptTest, ARecordingSaysWhereItWasMadeInALineOlderReadersSkip) {
+    const RecordingOrigin arm{"aarch64", "1a2b3c4d5e6f-dirty"};
+    const std::string run = "seed 7\non 3 click PlayButton\nend 9\n";
+    const InputScript withOrigin = InputScript::Parse(arm.Text() + "\n" + run);
+    ASSERT_EQ(withOrigin.error, "");
+    EXPECT_EQ(withOrigin.origin, arm);
+    EXPECT_EQ(withOrigin.frameCommands.size(), 1u);
+    EXPECT_EQ(withOrigin.start.seed, 7u);
+
+    // The rules of a reader from before: everything after '#' is a comment.
+    std::string asOlderReadersSeeIt = arm.Text();
+    asOlderReadersSeeIt.erase(asOlderReadersSeeIt.find('#'));
+    EXPECT_EQ(asOlderReadersSeeIt, "") << "the whole line is a comment";
+
+    for (const char* partial : {"# made on\n", "# made on aarch64\n", "# made on aarch64 by build\n",
+                                "# made on aarch64 by build 1 and more\n", "# made on aarch64 for build 1\n"}) {
+        const InputScript s = InputScript::Parse(partial + run);
+        EXPECT_EQ(s.error, "") << partial;
+        EXPECT_FALSE(s.origin.has_value()) << partial;
+    }
+    EXPECT_EQ(RecordingOrigin::Here().processor, BuildFacts::Processor());
+    EXPECT_FALSE(RecordingOrigin::Here().build.empty());
 }
 
 }  // namespace

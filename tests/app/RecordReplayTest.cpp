@@ -69,6 +69,28 @@ TEST_F(RecordReplayTest, AnAutoplayedRunReplaysToTheSameReport) {
     EXPECT_EQ(replayed, played);
 }
 
+// A recording made on another processor by another build replays all the same, and the replay says
+// where the recording came from in one log line.
+TEST_F(RecordReplayTest, ARecordingFromElsewhereReplaysAndSaysWhereItWasMade) {
+    const nlohmann::json played = Run("--seed 3 --scene Game --frames 240 --record " + File("here.rec"));
+    std::string recording = ReadBytes(File("here.rec"));
+    const std::string::size_type made = recording.find("# made on ");
+    ASSERT_NE(made, std::string::npos) << recording;
+    recording.replace(made, recording.find('\n', made) - made, "# made on riscv64 by build 0123abcd");
+    WriteBytes(File("elsewhere.rec"), recording);
+
+    const cv::test::TempFolder fresh;
+    const cv::test::RunResult r =
+        cv::test::RunGame("env CINDERVAULT_AD_DELAY_MS=0 " + std::string(CV_APP_PATH) + " --headless --report --prefs " +
+                              fresh.Path().string() + " --input " + File("elsewhere.rec"),
+                          false);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(cv::test::LastLineJson(r.output), played);
+    EXPECT_NE(r.errors.find("replaying a recording made on riscv64 by build 0123abcd (this game: "),
+              std::string::npos)
+        << r.errors;
+}
+
 // A player's saves make their run: the recording carries them, and its replay starts from them
 // whatever the replaying machine has saved, and leaves that alone.
 TEST_F(RecordReplayTest, TheSavedProgressAndSettingsTravelWithTheRecording) {

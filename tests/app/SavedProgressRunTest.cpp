@@ -68,7 +68,9 @@ TEST_P(SavedProgressRunTest, ALaunchKeepsEverySavedValueAndEveryDamagedFile) {
     next.Open(prefs.Path());
     EXPECT_EQ(next.GetInt("MaxSurviveDays", 0), c.days);
     EXPECT_EQ(next.GetInt("IsUpgradeReached1", 0), c.upgrade1);
-    if (c.language) EXPECT_EQ(next.GetString("Language"), c.language);
+    if (c.language) {
+        EXPECT_EQ(next.GetString("Language"), c.language);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SavedProgressRunTest, ::testing::ValuesIn(kCases),

@@ -81,7 +81,9 @@ TEST_F(LandingSettingsTest, TheUpgradeLandedDependsOnItsLockAndOnDeselection) {
         OpenInventory();
         for (int i = 0; i < c.clicks; ++i) Tap("Upgrade1");
         EXPECT_EQ(SelectedUpgrade().Enabled(), c.iconShown) << c.what;
-        if (c.iconShown) EXPECT_EQ(SelectedUpgrade().Picture(), "sprites/ui/upgrades/quality_materials.svg") << c.what;
+        if (c.iconShown) {
+            EXPECT_EQ(SelectedUpgrade().Picture(), "sprites/ui/upgrades/quality_materials.svg") << c.what;
+        }
         EXPECT_EQ(Named("Upgrade1").GetComponent<Menu::Upgrade>()->lockObj->ActiveSelf(), !c.unlocked) << c.what;
         Land();
         EXPECT_EQ(LandedUpgrade(), c.landed) << c.what;
