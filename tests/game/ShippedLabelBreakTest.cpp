@@ -93,7 +93,9 @@ TEST_P(ShippedLabelBreakTest, KeepsItsWordsWholeAndStaysInItsBox) {
         EXPECT_EQ(CutWords(*value, drawn.lines), std::vector<std::string>{}) << *value;
         const float scale = screen.y / 1080.0f;
         EXPECT_LE(renderer.quads.back().Bounds().w, c.box.x * scale + 1.0f) << *value;
-        if (!c.wrap) EXPECT_EQ(drawn.lines.size(), 1u) << "a single word needs no second line";
+        if (!c.wrap) {
+            EXPECT_EQ(drawn.lines.size(), 1u) << "a single word needs no second line";
+        }
     }
 }
 
