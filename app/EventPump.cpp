@@ -27,20 +27,26 @@ cv::GamepadAxis ToAxis(Uint8 axis) {
     }
 }
 
-/// The key each gamepad button stands for, so a pad plays every screen its keys do: A confirms like
-/// Enter, B goes back like Esc, Start pauses like Esc in the game, the d-pad steers like the arrows.
+/// The keys each gamepad button stands for, so a pad plays every screen its keys do: A confirms like
+/// Enter and fires, B goes back like Esc, Start pauses like Esc in the game, the d-pad steers like
+/// the arrows; X opens the shop at the console (E) and refills in battle (R), Y enters and leaves
+/// battle mode (B), the right shoulder repairs (H). The keys of one button never act together: each
+/// one's control shows in a different mode.
 constexpr std::pair<SDL_GameControllerButton, const char*> ButtonKeys[] = {
     {SDL_CONTROLLER_BUTTON_A, "Return"},        {SDL_CONTROLLER_BUTTON_B, "Escape"},
     {SDL_CONTROLLER_BUTTON_START, "Escape"},    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"}, {SDL_CONTROLLER_BUTTON_X, "E"},
+    {SDL_CONTROLLER_BUTTON_X, "R"},             {SDL_CONTROLLER_BUTTON_Y, "B"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "H"},
 };
 
-InputCommand Key(const char* name, bool down) {
+InputCommand Key(const char* name, bool down, bool pad = false) {
     InputCommand c;
     c.kind = Kind::Key;
     c.name = name;
     c.down = down;
+    c.pad = pad;
     return c;
 }
 
@@ -104,12 +110,6 @@ std::optional<InputCommand> Translate(const SDL_Event& e, float density, cv::Vec
             if (e.key.repeat || !*name) return std::nullopt;
             return Key(name, e.type == SDL_KEYDOWN);
         }
-        // A button reaches the game as its key, so a recording replays it like any key.
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            for (const auto& [button, key] : ButtonKeys)
-                if (e.cbutton.button == button) return Key(key, e.type == SDL_CONTROLLERBUTTONDOWN);
-            return std::nullopt;
         case SDL_CONTROLLERAXISMOTION:
             // SDL's axes run to -32768, a hair past a full pull.
             return Axis(ToAxis(e.caxis.axis), std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
@@ -134,8 +134,12 @@ bool EventPump::Poll() {
             for (int axis = SDL_CONTROLLER_AXIS_LEFTX; axis <= SDL_CONTROLLER_AXIS_TRIGGERRIGHT; ++axis)
                 runner_.Run(Axis(ToAxis(static_cast<Uint8>(axis)), 0.0f));
             for (const auto& [button, key] : ButtonKeys)
-                if (cv::KeyboardState::IsDown(key)) runner_.Run(Key(key, false));
+                if (cv::KeyboardState::IsDown(key)) runner_.Run(Key(key, false, true));
         }
+        // A button reaches the game as its keys, so a recording replays it like any key.
+        if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP)
+            for (const auto& [button, key] : ButtonKeys)
+                if (e.cbutton.button == button) runner_.Run(Key(key, e.type == SDL_CONTROLLERBUTTONDOWN, true));
         if (const std::optional<InputCommand> c = Translate(e, density, drawable)) runner_.Run(*c);
     }
     return running;

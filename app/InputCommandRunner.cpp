@@ -1,5 +1,6 @@
 #include "InputCommandRunner.h"
 
+#include <cmath>
 #include <functional>
 
 #include "core/Engine.h"
@@ -21,11 +22,30 @@ int64_t ElementPointer(const std::string& name) {
 
 cv::Vec2 Centre(const cv::RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
+void NoteHand(const InputCommand& c) {
+    using Kind = InputCommand::Kind;
+    switch (c.kind) {
+        case Kind::Joystick:
+        case Kind::Press:
+        case Kind::Click:
+        case Kind::PointerDown: cv::KeyboardState::SetHand(cv::InputHand::Pointer); break;
+        case Kind::Key:
+            if (c.down) cv::KeyboardState::SetHand(c.pad ? cv::InputHand::Gamepad : cv::InputHand::Keyboard);
+            break;
+        case Kind::Axis:
+            // A stick at rest wobbles; only a push is the player's hand on the pad.
+            if (std::abs(c.x) > cv::GamepadState::RestZone) cv::KeyboardState::SetHand(cv::InputHand::Gamepad);
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 bool InputCommandRunner::Run(const InputCommand& c) {
     using Kind = InputCommand::Kind;
     if (watch_) watch_(c);
+    NoteHand(c);
     switch (c.kind) {
         case Kind::Joystick: PullJoystick(c.x, c.y); break;
         case Kind::Press: PointerOnElement(c.name, true); break;

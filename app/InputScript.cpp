@@ -82,12 +82,15 @@ std::string ParseCommand(const std::vector<std::string>& words, std::size_t firs
         c.name = arg(0);
     } else if (verb == "key") {
         // Every word before the state is the key's name: SDL names some keys with spaces.
-        if (args < 2 || (words.back() != "down" && words.back() != "up")) return "key needs KEY down|up";
+        c.pad = args >= 3 && words.back() == "pad";
+        const std::size_t stateAt = args - (c.pad ? 1 : 0);  // the state's word, counted as an argument
+        const std::string& state = c.pad ? arg(args - 2) : words.back();
+        if (stateAt < 2 || (state != "down" && state != "up")) return "key needs KEY down|up [pad]";
         c.name = arg(0);
-        for (std::size_t i = 1; i + 1 < args; ++i) c.name += " " + arg(i);
+        for (std::size_t i = 1; i + 1 < stateAt; ++i) c.name += " " + arg(i);
         if (!IsKeyName(c.name)) return "unknown key '" + c.name + "' (keys go by their SDL names)";
         c.kind = Kind::Key;
-        c.down = words.back() == "down";
+        c.down = state == "down";
     } else if (verb == "pointer") {
         const auto phase = std::find_if(PointerPhases.begin(), PointerPhases.end(),
                                         [&](const auto& p) { return args > 0 && arg(0) == p.second; });
@@ -206,7 +209,7 @@ std::string InputCommand::Text() const {
         case Kind::Press: return "press " + name;
         case Kind::Release: return "release " + name;
         case Kind::Click: return "click " + name;
-        case Kind::Key: return "key " + name + (down ? " down" : " up");
+        case Kind::Key: return "key " + name + (down ? " down" : " up") + (pad ? " pad" : "");
         case Kind::Screenshot: return "screenshot " + name;
         case Kind::Quit: return "quit";
         case Kind::PointerDown:

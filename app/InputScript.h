@@ -23,6 +23,7 @@ struct InputCommand {
     float x = 0.0f;      // joystick pull, -1..1 (up is positive); pointer in drawable pixels; axis value
     float y = 0.0f;
     bool down = false;   // key state; paused
+    bool pad = false;    // a key a gamepad button stands for (its hints show the pad's buttons)
     int64_t pointer = 0; // pointer id: 0 the mouse, 1 and up the fingers
     cv::GamepadAxis axis = cv::GamepadAxis::LeftX;
     int line = 0;
@@ -75,7 +76,7 @@ struct FrameTime {
 
 /// Input for windowed and headless runs, one command a line:
 ///   at T joystick X Y | at T press NAME | at T release NAME | at T click NAME |
-///   at T key KEY down|up | at T screenshot PATH | at T quit
+///   at T key KEY down|up [pad] | at T screenshot PATH | at T quit   (pad: a gamepad button's key)
 /// and, as `--record` writes them, frame-numbered commands that replay a run exactly:
 ///   on N COMMAND              any command above, run just before frame N (frames count from 0)
 ///   on N pointer down|move|up ID X Y    a mouse (ID 0) or finger at drawable pixels

@@ -88,6 +88,8 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     /// The keys held and pressed during this engine's frames (KeyboardState reads and sets them).
     KeyTable& Keys() { return keys_; }
+    /// The hand the latest input of this run came from (KeyboardState reads and sets it).
+    InputHand& Hand() { return hand_; }
 
     /// Delivers a contact hook to every live behaviour of the object.
     void SendContact(SceneObject& object, ContactKind kind, const Contact2D& contact);
@@ -156,6 +158,7 @@ private:
     ObjectPool pool_;
     RoutineScheduler routines_;
     KeyTable keys_;
+    InputHand hand_ = InputHand::Pointer;
     std::string activeScene_;
     uint64_t sceneLoads_ = 0;
     std::string pendingScene_;

@@ -17,4 +17,7 @@ struct KeyPress {
 /// one run is never seen as pressed by the frames of the next.
 using KeyTable = std::map<std::string, KeyPress, std::less<>>;
 
+/// What the player last played with: a pointer (touch or mouse), the keyboard or a gamepad.
+enum class InputHand : uint8_t { Pointer, Keyboard, Gamepad };
+
 }  // namespace cv

@@ -62,6 +62,16 @@ void KeyboardState::Take(std::string_view name) {
 
 void KeyboardState::Clear() {
     if (KeyTable* keys = Keys()) keys->clear();
+    SetHand(InputHand::Pointer);
+}
+
+void KeyboardState::SetHand(InputHand hand) {
+    if (Engine* engine = Engine::Current()) engine->Hand() = hand;
+}
+
+InputHand KeyboardState::LastHand() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->Hand() : InputHand::Pointer;
 }
 
 }  // namespace cv

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/KeyTable.h"
+
 namespace cv {
 
 /// Which keys are down, by SDL key name ("Left", "W", "Space"; case does not matter). The
@@ -18,8 +20,13 @@ public:
     static bool WentDown(std::string_view name);
     /// The press this frame is handled: WentDown answers false for the rest of the frame.
     static void Take(std::string_view name);
-    /// Releases every key (focus lost, tests).
+    /// Releases every key (focus lost, tests); the hand goes back to the pointer.
     static void Clear();
+
+    /// The hand the latest input came from; set by the application with each input it passes on,
+    /// read by the key hints beside the controls. A pointer while no engine runs.
+    static void SetHand(InputHand hand);
+    static InputHand LastHand();
 };
 
 }  // namespace cv

@@ -5,10 +5,14 @@
 #include "DefenceScene.h"
 #include "EnemySystem/Wave.h"
 #include "GameControls.h"
+#include "GunSystem/BulletCountSystem.h"
+#include "GunSystem/Gun.h"
+#include "KeyBindings.h"
 #include "LanguageService.h"
 #include "MineTemplates.h"
 #include "MinerTemplates.h"
 #include "PlatformServices.h"
+#include "Player.h"
 #include "PresentationTemplates.h"
 #include "RunStats.h"
 #include "ShelterScenery.h"
@@ -52,6 +56,10 @@ void BuildGameScene(cv::Engine& engine) {
     // Esc closes the open shop before it would pause.
     auto& escape = controls.escapeKey->buttons;
     escape.insert(escape.begin(), shop.closeButton);
+
+    BuildKeyBindings(engine, {rig.improvementsButton, rig.battleModeButton, rig.player->disableBattleButton,
+                              world.gun->controlButtons, world.magazine->goldRefreshButton,
+                              world.magazine->raspberylRefreshButton, displays.hpBar});
 }
 
 }  // namespace scenes

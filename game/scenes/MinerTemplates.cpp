@@ -501,7 +501,7 @@ MinerRig BuildMinerAndEconomy(cv::Engine& engine) {
     battle.SetActive(false);
     wallet.SetActive(false);
 
-    return {player, &view, &shop, &uiZone, &canvas};
+    return {player, &view, &shop, &battle, &uiZone, &canvas};
 }
 
 }  // namespace scenes

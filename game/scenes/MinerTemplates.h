@@ -17,6 +17,8 @@ struct MinerRig {
     cv::Ref<cv::SceneObject> camera;
     /// The button that opens the improvements shop; the shop binds its click.
     cv::Ref<cv::SceneObject> improvementsButton;
+    /// The console's button that enters battle mode.
+    cv::Ref<cv::SceneObject> battleModeButton;
     /// Shows the wallet, and also the shelter's hit-point bar and ammunition count once set.
     cv::Ref<AdditionalUIZoneShow> uiZone;
     /// The user-interface canvas of the miner's controls and the wallet.

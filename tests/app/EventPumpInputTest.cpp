@@ -119,7 +119,8 @@ TEST_F(EventPumpInputTest, EachEventBecomesTheCommandThatReachesTheGame) {
         Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
         Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
-        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),  // a button no screen uses
+        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
+        Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSTICK),  // a button no screen uses
         Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
         Window(SDL_WINDOWEVENT_FOCUS_LOST),
         Window(SDL_WINDOWEVENT_FOCUS_GAINED),
@@ -135,9 +136,11 @@ TEST_F(EventPumpInputTest, EachEventBecomesTheCommandThatReachesTheGame) {
         "key Left Shift up",
         "axis LeftY -1",
         "axis TriggerRight 1",
-        "key Return down",  // a gamepad button arrives as its key, so a recording replays it as one
-        "key Return up",
-        "key Left down",
+        "key Return down pad",  // a gamepad button arrives as its key, so a recording replays it as one
+        "key Return up pad",
+        "key E down pad",  // X opens the shop at the console and refills in battle
+        "key R down pad",
+        "key Left down pad",
         "pause on",
         "pause off",
     };

@@ -48,6 +48,8 @@ TEST(InputScriptTest, BadLineNamesItsNumber) {
         {"at 1 dance\n", "line 1:"},
         {"at 1 quit now\n", "line 1:"},
         {"at 1 key Left down\nat 2 key Bogus down\n", "line 2: unknown key 'Bogus'"},
+        {"at 1 key pad\n", "line 1: key needs KEY down|up [pad]"},
+        {"at 1 key down pad\n", "line 1: key needs KEY down|up [pad]"},
         {"at 86400.5 quit\n", "line 1: bad time"},
         {"at 1e30 quit\n", "line 1: bad time"},
         {"at inf quit\n", "line 1: bad time"},
@@ -104,6 +106,7 @@ TEST(InputScriptTest, EveryCommandReadsBackFromItsText) {
         "click PauseMenuButton",
         "key Space down",
         "key Left Shift up",
+        "key Left Shift down pad",  // a gamepad button's key
         "screenshot out/shot.png",
         "quit",
         "pointer down 0 640.5 359.25",
@@ -129,11 +132,14 @@ TEST(InputScriptTest, EveryCommandReadsBackFromItsText) {
         EXPECT_EQ(a.x, b.x) << text << " became " << written;
         EXPECT_EQ(a.y, b.y) << text << " became " << written;
         EXPECT_EQ(a.down, b.down) << text;
+        EXPECT_EQ(a.pad, b.pad) << text;
         EXPECT_EQ(a.pointer, b.pointer) << text;
         EXPECT_EQ(a.axis, b.axis) << text;
         EXPECT_EQ(written, InputScript::Parse("on 0 " + written).frameCommands.at(0).Text()) << text;
     }
     EXPECT_EQ(InputScript::Parse("on 1 key Left Shift up").frameCommands.at(0).name, "Left Shift");
+    EXPECT_TRUE(InputScript::Parse("on 1 key E up pad").frameCommands.at(0).pad);
+    EXPECT_FALSE(InputScript::Parse("on 1 key E up").frameCommands.at(0).pad);
     EXPECT_EQ(InputScript::Parse("on 1 pointer move 7 1 2").frameCommands.at(0).Text(), "pointer move 7 1 2");
 }
 

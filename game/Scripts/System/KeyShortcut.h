@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace cv {
 class Button;
-}
+class UiRaycast;
+}  // namespace cv
 
 namespace System {
 
@@ -21,6 +23,12 @@ public:
     std::string key;
     /// Candidates in order of precedence (designer).
     std::vector<cv::Ref<cv::Button>> buttons;
+    /// Passes over a candidate whose press would change nothing for the next one to take the key (a
+    /// refill for gold with no gold in the wallet); none: every candidate within reach counts.
+    std::function<bool(const cv::Button&)> passOver;
+
+    /// The button is shown, can be pressed and nothing is drawn over it: a key may press it.
+    static bool Reachable(const cv::Button& button, const cv::UiRaycast& screen);
 
     /// Every frame: on the frame the key goes down (a tap shorter than a frame too), presses the
     /// first candidate that takes it, unless a focused control of a panel takes the key.

@@ -7,11 +7,12 @@ void LongPressEventTrigger::OnEnable() { _repeat = StartRoutine(Repeat()); }
 void LongPressEventTrigger::OnDisable() {
     StopRoutine(_repeat);
     _isPointerDown = false;
+    _isKeyDown = false;
 }
 
 cv::Routine LongPressEventTrigger::Repeat() {
     while (true) {
-        if (_isPointerDown) onLongPress.Invoke();
+        if (_isPointerDown || _isKeyDown) onLongPress.Invoke();
         co_await cv::WaitSeconds{tact};
     }
 }
