@@ -13,7 +13,9 @@ void FadeAnimation::Awake() {
 
 void FadeAnimation::OnEnable() {
     StopAllRoutines();
-    if (_canvasGroup)
+    if (_fadeOuts.Any())
+        StartFadeOuts();
+    else if (_canvasGroup)
         StartRoutine(StartFadedAnim(_canvasGroup));
     else if (_image)
         StartRoutine(StartFadedAnim(cv::Ref<cv::Graphic>(_image)));
@@ -21,15 +23,37 @@ void FadeAnimation::OnEnable() {
         StartRoutine(StartFadedAnim(cv::Ref<cv::Graphic>(_text)));
 }
 
-void FadeAnimation::OnDisable() { StopAllRoutines(); }
+void FadeAnimation::OnDisable() {
+    StopAllRoutines();
+    // Hidden by itself (or at the end of its own fade-out), it is done; hidden with its parent, it
+    // still owes the fade-outs asked for.
+    if (!Owner().ActiveSelf() || !Enabled()) _fadeOuts = {};
+}
 
-void FadeAnimation::EndFadeAnimText() { StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_text))); }
+void FadeAnimation::EndFadeAnimText() {
+    if (!Owner().ActiveSelf()) return;  // already gone
+    ++_fadeOuts.text;
+    if (IsActiveAndEnabled()) StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_text)));
+}
 
-void FadeAnimation::EndFadeAnimImage() { StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_image))); }
+void FadeAnimation::EndFadeAnimImage() {
+    if (!Owner().ActiveSelf()) return;
+    ++_fadeOuts.image;
+    if (IsActiveAndEnabled()) StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_image)));
+}
 
 void FadeAnimation::EndFadeAnimCanvasGroup() {
+    if (!Owner().ActiveSelf()) return;
+    _fadeOuts.canvasGroup = true;
+    if (!IsActiveAndEnabled()) return;
     StopRoutine(_canvasGroupFadeOut);
     _canvasGroupFadeOut = StartRoutine(EndFadedAnim(_canvasGroup));
+}
+
+void FadeAnimation::StartFadeOuts() {
+    for (int i = 0; i < _fadeOuts.text; ++i) StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_text)));
+    for (int i = 0; i < _fadeOuts.image; ++i) StartRoutine(EndFadedAnim(cv::Ref<cv::Graphic>(_image)));
+    if (_fadeOuts.canvasGroup) _canvasGroupFadeOut = StartRoutine(EndFadedAnim(_canvasGroup));
 }
 
 // Both fades wait between steps by the same rule; a wait never ends before the next frame, so a

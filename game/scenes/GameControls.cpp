@@ -230,7 +230,8 @@ void BuildPlanetText(cv::Engine& engine, SceneObject& canvas) {
     fade.fadingStep = planet::FadeStep;
     fade.fadingSubTime = planet::FadeSubTime;
     description.SetActive(false);
-    engine.CreateObject("PlanetTextEnter", &canvas).AddComponent<PlanetTextEnter>().planetDescription = &text;
+    // Off the overlay: a panel holding the overlay off would stop its four seconds for good.
+    engine.CreateObject("PlanetTextEnter").AddComponent<PlanetTextEnter>().planetDescription = &text;
 }
 
 /// The restart button the defence interface put in the game-over window, if any.

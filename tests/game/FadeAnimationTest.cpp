@@ -163,6 +163,39 @@ TEST_F(FadeAnimationTest, ReactivatingMidFadeStartsAgainFromTransparentAndHalfSi
     EXPECT_NEAR(ScaleX(), 0.52f, 1e-4f);
 }
 
+// A panel that holds the element's parent off (the shop over the HUD) must not leave an element on its
+// way out on the screen for good: shown again, it fades on from where it stood. Hidden by itself, it
+// owes nothing, and its next showing fades in afresh.
+TEST_F(FadeAnimationTest, AFadeOutStoppedByAHiddenParentGoesOnWhenTheParentShows) {
+    for (Target target : {Target::CanvasGroup, Target::Image, Target::Text}) {
+        SCOPED_TRACE(NameOf(target));
+        FadeAnimation& fade = Element(target, true);
+        cv::SceneObject& parent = engine.CreateObject("parent");
+        element->SetParent(&parent);
+        Step(110);  // the fade-in reaches its end
+        EndFade(fade, target);
+        Step(29);
+        parent.SetActive(false);
+        Step(10);
+        parent.SetActive(true);
+        EXPECT_NEAR(Alpha(target), 0.70f, 1e-4f) << "on from where it stood, not from transparent";
+        Step(72);
+        EXPECT_FALSE(element->ActiveSelf()) << "the fade-out reached its end";
+
+        element->SetActive(true);
+        Step(110);
+        EndFade(fade, target);
+        Step(29);
+        element->SetActive(false);
+        element->SetActive(true);
+        EXPECT_NEAR(Alpha(target), 0.01f, 1e-4f) << "hidden by itself, it shows afresh";
+        Step(110);
+        EXPECT_TRUE(element->ActiveSelf());
+        engine.Destroy(parent);
+        Step();
+    }
+}
+
 struct SubTimeCase {
     float fadingSubTime;
     int framesPerStep;  // at 60 frames a second

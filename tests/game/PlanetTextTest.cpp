@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GameControlsTestScene.h"
+#include "Improvements.h"
+#include "LiveGame.h"
+#include "NamedObject.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 
 namespace {
@@ -35,6 +39,40 @@ TEST_F(PlanetTextTest, AFrozenGameKeepsTheDescription) {
     Tap("PauseResumeButton");
     StepSeconds(5.5f);
     EXPECT_FALSE(Shown("PlanetDescription"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The real game scene: the shop holds the planet's text off while it is open.
+class PlanetTextBehindTheShopTest : public cv::test::LiveGame {
+protected:
+    cv::SceneObject& Description() { return cv::test::NamedObject(engine, "PlanetDescription"); }
+    void OpenShop() { Improvements::Instance->OnOpenButtonClick(); }
+    void CloseShop() { cv::test::NamedObject(engine, "ShopCloseButton").GetComponent<cv::Button>()->Press(); }
+};
+
+// The shop opened before the four seconds are up, or while the text fades out: once it closes, the
+// text goes on to fade out instead of staying over the shelter for the rest of the game.
+TEST_F(PlanetTextBehindTheShopTest, TheDescriptionStillFadesOutAfterTheShopCloses) {
+    struct Case {
+        const char* what;
+        float openAt;  // game seconds after the text showed
+    };
+    for (const Case& c : {Case{"before its fade-out", 2.0f}, Case{"while it fades out", 4.3f}}) {
+        SCOPED_TRACE(c.what);
+        engine.LoadSceneNow("Game");
+        Step(2);
+        ASSERT_TRUE(Description().ActiveInHierarchy());
+        StepSeconds(c.openAt);
+        OpenShop();
+        StepSeconds(3.0f);
+        EXPECT_FALSE(Description().ActiveInHierarchy()) << "the open shop hides it";
+        CloseShop();
+        StepSeconds(6.0f);
+        EXPECT_FALSE(Description().ActiveSelf()) << "the text never faded out";
+    }
 }
 
 }  // namespace
