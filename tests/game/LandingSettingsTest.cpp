@@ -114,20 +114,27 @@ TEST_F(LandingSettingsTest, ThePageButtonsIgnoreClicksForSevenTenthsOfASecond) {
     EXPECT_TRUE(Shown("LandPage"));
 }
 
-TEST_F(LandingSettingsTest, ALanguageSwitchRewritesTheEntriesAtOnceAndThePanelTextAtTheNextClick) {
-    OpenLanding();
-    OpenInventory();
-    auto& service = *Localization::LocalizationManager::Instance;
-    Tap("Upgrade1");
-    EXPECT_EQ(Description(), service.GetLocalizedValue("U2"));
-    const std::string english = Description();
-    service.SetCurrentLanguage("de_DE");
-    Step();
-    EXPECT_EQ(Named("Upgrade2").GetComponent<Menu::Upgrade>()->description, service.GetLocalizedValue("U3"));
-    EXPECT_EQ(Description(), english);
-    Tap("Upgrade2");
-    EXPECT_EQ(Description(), service.GetLocalizedValue("U3"));
-    EXPECT_NE(Description(), english);
+// The panel's text follows the language at once, like every other text: after a click, after a
+// deselection (the text of the entry clicked last stays), and before any click (nothing to show).
+TEST_F(LandingSettingsTest, ALanguageSwitchRewritesTheEntriesAndThePanelTextAtOnce) {
+    struct Case {
+        const char* what;
+        int clicks;
+        const char* shownKey;  // nullptr: the panel shows nothing
+    };
+    for (const Case& c : {Case{"chosen", 1, "U2"}, Case{"deselected", 2, "U2"}, Case{"nothing clicked", 0, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        store.SetString("Language", "en_US");
+        OpenLanding();
+        OpenInventory();
+        auto& service = *Localization::LocalizationManager::Instance;
+        for (int i = 0; i < c.clicks; ++i) Tap("Upgrade1");
+        service.SetCurrentLanguage("de_DE");
+        EXPECT_EQ(Named("Upgrade2").GetComponent<Menu::Upgrade>()->description, service.GetLocalizedValue("U3"));
+        EXPECT_EQ(Description(), c.shownKey ? service.GetLocalizedValue(c.shownKey) : "");
+        Tap("Upgrade2");
+        EXPECT_EQ(Description(), service.GetLocalizedValue("U3"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LandingSettings.h"
 
 #include "DataBase/DB.h"
+#include "Localization/LocalizationManager.h"
 #include "Planet.h"
 #include "System/SceneLoader.h"
 #include "Upgrade.h"
@@ -27,6 +28,13 @@ void LandingSettings::Start() {
     withoutUpgrade->ActivateUpgrade();
     selectedUpgrade->SetEnabled(false);
     _chosenUpgrade = withoutUpgrade;
+    _languageService = Localization::LocalizationManager::Instance;
+    _languageService->OnLanguageChanged.Subscribe({*this, &LandingSettings::RefreshDescription});
+}
+
+void LandingSettings::OnDestroy() {
+    if (auto* service = _languageService.Get())
+        service->OnLanguageChanged.Unsubscribe({*this, &LandingSettings::RefreshDescription});
 }
 
 void LandingSettings::StartLanding() {
@@ -87,7 +95,7 @@ void LandingSettings::ActivatePlanet(Planet& planet) {
 void LandingSettings::UpgradeChoose(Upgrade& upgrade) {
     if (_chosenUpgrade && _chosenUpgrade->Owner().Name() == upgrade.Owner().Name()) {
         upgrade.DeactivateUpgrade();
-        description->SetText(upgrade.description);
+        Describe(upgrade);
         _chosenUpgrade = nullptr;
         return;
     }
@@ -97,7 +105,7 @@ void LandingSettings::UpgradeChoose(Upgrade& upgrade) {
 
 void LandingSettings::ActivateUpgrade(Upgrade& upgrade) {
     upgrade.ActivateUpgrade();
-    description->SetText(upgrade.description);
+    Describe(upgrade);
     _chosenUpgrade = &upgrade;
     if (!upgrade.isAvailable) return;
     if (upgrade.upgradeID == -1) {
@@ -106,6 +114,19 @@ void LandingSettings::ActivateUpgrade(Upgrade& upgrade) {
         selectedUpgrade->SetEnabled(true);
         selectedUpgrade->SetPicture(upgrade.GetIcon());
     }
+}
+
+void LandingSettings::Describe(Upgrade& upgrade) {
+    description->SetText(upgrade.description);
+    _describedUpgrade = &upgrade;
+}
+
+void LandingSettings::RefreshDescription() {
+    Upgrade* shown = _describedUpgrade.Get();
+    if (!shown) return;
+    // Read again here: the entry's own subscription may come after this one.
+    shown->UpdateDescription();
+    description->SetText(shown->description);
 }
 
 }  // namespace Menu

@@ -10,6 +10,9 @@ class SceneObject;
 class Text;
 }  // namespace cv
 
+namespace Localization {
+class LocalizationManager;
+}
 namespace System {
 class SceneLoader;
 }
@@ -50,8 +53,11 @@ public:
     cv::Ref<Planet> random;
     cv::Ref<Upgrade> withoutUpgrade;
 
-    /// First frame: marks the land page, chooses the random planet and no upgrade.
+    /// First frame: marks the land page, chooses the random planet and no upgrade, and follows the
+    /// language so the description shown is always in the current one.
     void Start() override;
+    /// Leaves the language service it followed.
+    void OnDestroy() override;
 
     /// Writes the choices into the landing choices, shows an ad one landing in three, then the
     /// loading panel for 2 s of game time, and loads "Game". A locked or deselected upgrade lands as -1.
@@ -72,6 +78,10 @@ private:
     cv::Routine OpenPage(bool isLand);
     void ActivatePlanet(Planet& planet);
     void ActivateUpgrade(Upgrade& upgrade);
+    /// Shows the upgrade's description and remembers whose it is.
+    void Describe(Upgrade& upgrade);
+    /// After a language change: the description shown, read again in the new language.
+    void RefreshDescription();
 
     cv::Ref<cv::Outline> _landBtnOutline;
     cv::Ref<cv::Outline> _inventoryBtnOutline;
@@ -79,6 +89,9 @@ private:
     cv::Ref<Planet> _chosenPlanet;
     /// Empty after a deselection.
     cv::Ref<Upgrade> _chosenUpgrade;
+    /// The entry whose description the panel shows (the one clicked last); empty before any click.
+    cv::Ref<Upgrade> _describedUpgrade;
+    cv::Ref<Localization::LocalizationManager> _languageService;
 };
 
 }  // namespace Menu
