@@ -1,11 +1,13 @@
 #include "SettingsPanelBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "FadeAnimation.h"
 #include "Localization/BtnSwitchLang.h"
+#include "Localization/LanguageMark.h"
 #include "Localization/OfferedLanguages.h"
 #include "Menu/SettingsPanel.h"
 #include "System/KeyShortcut.h"
@@ -38,11 +40,12 @@ using Menu::SettingsPanel;
 
 namespace look {
 constexpr Color Shade = Color::Hex(0x07060a, 0.75f);  // over the menu behind the panel
-// The chosen quality's outline: a bar hidden under the button, inset from its rounded ends and its
+// The chosen button's outline (quality, shake, language): a bar hidden under the button, inset from its rounded ends and its
 // edges, whose copies reach ChosenWidth past the button on every side.
 constexpr Color Chosen = Ember;
 constexpr Vec2 ChosenInset{44.0f, 20.0f};  // the button picture's rounded end, and its edges
 constexpr float ChosenWidth = 8.0f;
+constexpr float ChosenOverlap = 4.0f;  // of the bar's copies left and right, on a narrow button
 constexpr float FadeStep = 0.1f;  // alpha per frame: a quick fade, about ten frames
 }  // namespace look
 
@@ -200,6 +203,25 @@ void BuildFrameRate(cv::Engine& engine, SettingsPanel& panel, SceneObject& windo
     panel.frameRateText = &valueText;
 }
 
+/// The mark of a chosen button, named `button` + "Outline": a frame around the button, off until it
+/// is enabled. Built before the button, so it lies under it.
+cv::Outline& ChosenMark(cv::Engine& engine, const char* button, SceneObject& window, Vec2 centre, Vec2 size) {
+    // The bar's copies left and right must overlap, or a narrow button's frame gapes in the middle:
+    // the bar stays wider than the distance between them, with a little to spare.
+    const Vec2 inset{std::min(look::ChosenInset.x, (size.x - 2.0f * look::ChosenWidth) * 0.25f - look::ChosenOverlap),
+                     look::ChosenInset.y};
+    const std::string markName = std::string(button) + "Outline";
+    SceneObject& mark = InWindow(engine, markName.c_str(), window, centre, size - inset * 2.0f);
+    auto& bar = mark.AddComponent<cv::Image>();
+    bar.SetColor(look::Chosen);
+    bar.SetRaycastTarget(false);
+    auto& outline = mark.AddComponent<cv::Outline>();
+    outline.SetEffectColor(look::Chosen);
+    outline.SetEffectDistance({inset.x + look::ChosenWidth, inset.y + look::ChosenWidth});
+    outline.SetEnabled(false);
+    return outline;
+}
+
 float ColumnX(int column) {
     return right::X + right::ButtonSize.x * 0.5f + (right::ButtonSize.x + right::ButtonGap) * static_cast<float>(column);
 }
@@ -213,17 +235,7 @@ void BuildChoices(cv::Engine& engine, SettingsPanel& panel, SceneObject& window,
     for (std::size_t level = 0; level < choices.size(); ++level) {
         const Choice& choice = choices[level];
         const Vec2 centre{ColumnX(static_cast<int>(level)), rowY};
-        // Built before the button, so it lies under it.
-        const std::string markName = std::string(choice.name) + "Outline";
-        SceneObject& mark = InWindow(engine, markName.c_str(), window, centre,
-                                     right::ButtonSize - look::ChosenInset * 2.0f);
-        auto& bar = mark.AddComponent<cv::Image>();
-        bar.SetColor(look::Chosen);
-        bar.SetRaycastTarget(false);
-        auto& outline = mark.AddComponent<cv::Outline>();
-        outline.SetEffectColor(look::Chosen);
-        outline.SetEffectDistance({look::ChosenInset.x + look::ChosenWidth, look::ChosenInset.y + look::ChosenWidth});
-        outline.SetEnabled(false);
+        cv::Outline& outline = ChosenMark(engine, choice.name, window, centre, right::ButtonSize);
         cv::Button& button = ChoiceButton(engine, choice.name, window, centre, choice.key);
         auto& click = button.Owner().AddComponent<UiHelpers::ClickWith<SettingsPanel, cv::Outline>>(panel, choice.handler, outline);
         button.OnClick().Add(&click, &UiHelpers::ClickWith<SettingsPanel, cv::Outline>::Click);
@@ -239,9 +251,11 @@ void BuildLanguages(cv::Engine& engine, SceneObject& window) {
         const int row = static_cast<int>(i) / right::LanguagesPerRow;
         const int column = static_cast<int>(i) % right::LanguagesPerRow;
         const float x = right::X + right::LanguageSize.x * 0.5f + (right::LanguageSize.x + right::ButtonGap) * static_cast<float>(column);
-        cv::Button& button = ChoiceButton(engine, OfferedLanguages[i].name, window,
-                                          {x, right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)},
-                                          OfferedLanguages[i].labelKey, right::LanguageSize, right::LanguageTextSize);
+        const Vec2 centre{x, right::FirstLanguageY - right::LanguagePitch * static_cast<float>(row)};
+        cv::Outline& mark = ChosenMark(engine, OfferedLanguages[i].name, window, centre, right::LanguageSize);
+        cv::Button& button = ChoiceButton(engine, OfferedLanguages[i].name, window, centre, OfferedLanguages[i].labelKey,
+                                          right::LanguageSize, right::LanguageTextSize);
+        button.Owner().AddComponent<Localization::LanguageMark>().mark = &mark;
         auto& switcher = button.Owner().AddComponent<Localization::BtnSwitchLang>();
         button.OnClick().Add(&switcher, &Localization::BtnSwitchLang::OnButtonClick);
     }

@@ -19,6 +19,7 @@
 #include "scenes/LanguageService.h"
 #include "scenes/PlatformServices.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -177,6 +178,35 @@ TEST_F(NotificationTest, TheReminderSpeaksTheScenesLanguage) {
     EXPECT_NE(sent.title, "Hey survivor!");
     EXPECT_EQ(sent.smallIcon, "icon_1");
     EXPECT_EQ(sent.largeIcon, "icon_0");
+}
+
+// The fixed English texts stand in wherever the player's language has none of its own: a language
+// file without the reminder's keys, or a scene without a language service. The reminder still goes.
+TEST_F(NotificationTest, AReminderWithoutItsTranslationGoesInEnglish) {
+    cv::test::TempFolder data;
+    cv::test::WriteBytes(data.Path() / "Languages" / "en_US.json",
+                         R"({"items":[{"key":"MenuPlay","value":"Spielen"}]})");
+    cv::DataFolder::SetRoot(data.Path());
+    for (bool withLanguage : {true, false}) {
+        SCOPED_TRACE(withLanguage ? "a language without the keys" : "no language service");
+        engine.DestroyAll();
+        service->channels.clear();
+        service->sent.clear();
+        Notification* notification = nullptr;
+        {
+            cv::BuildScope scope(engine);
+            if (withLanguage) scenes::BuildLanguageService(engine);
+            notification = &engine.CreateObject("Notification").AddComponent<Notification>();
+            notification->service = service;
+        }
+        Step();
+        notification->SendNotification();
+        ASSERT_EQ(service->channels.size(), 1u);
+        EXPECT_EQ(service->channels[0].description, "Generic notifications");
+        ASSERT_EQ(service->sent.size(), 1u);
+        EXPECT_EQ(service->sent[0].notification.title, "Hey survivor!");
+        EXPECT_EQ(service->sent[0].notification.text, "Gotta get ready for the next wave");
+    }
 }
 
 nlohmann::json ReadRecord(const fs::path& file) {

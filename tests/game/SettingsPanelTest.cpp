@@ -469,6 +469,23 @@ using cv::test::Drawn;
 using cv::test::DrawnText;
 
 // Each label stays inside its box at 1280 x 720 in all seven languages.
+// The stored language is marked when the panel first shows, and the mark follows each switch.
+TEST_F(SettingsPanelTest, TheCurrentLanguageAloneIsMarked) {
+    store.SetString(LocalizationManager::LanguageKey, "sw_SW");
+    Launch();
+    Open();
+    struct Case {
+        const char* tap;  // nullptr: as first shown
+        const char* marked;
+    };
+    // The last presses the language already in use: it stays marked.
+    for (const Case& c : {Case{nullptr, "sw_SW"}, Case{"kr_KR", "kr_KR"}, Case{"en_US", "en_US"}, Case{"en_US", "en_US"}}) {
+        SCOPED_TRACE(c.marked);
+        if (c.tap) Tap(c.tap);
+        for (const char* language : Languages) EXPECT_EQ(OutlineOn(language), std::string_view(language) == c.marked) << language;
+    }
+}
+
 TEST_F(SettingsPanelTest, EveryTextFitsItsBoxInEveryLanguage) {
     if (!fs::is_directory(cv::DataFolder::Root() / "Fonts")) GTEST_SKIP() << "no fonts in " << cv::DataFolder::Root();
     Launch();

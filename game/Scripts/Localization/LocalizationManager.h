@@ -35,6 +35,9 @@ public:
     /// The text of the key in the current language. A missing key throws std::out_of_range with the
     /// message `Localization text with key "KEY" not found`.
     const std::string& GetLocalizedValue(const std::string& key) const { return _localizedText.Get(key); }
+    /// The text of the key in the current language, or nullptr: for texts that have their own fixed
+    /// wording when the language lacks them.
+    const std::string* FindLocalizedValue(const std::string& key) const { return _localizedText.Find(key); }
     /// jpFont, krFont or ruFont while the language is "jp_JP", "kr_KR" or "ru_RU"; otherwise none, and
     /// the caller keeps its own font.
     std::optional<cv::FontAsset> GetLocalizedFont() const;

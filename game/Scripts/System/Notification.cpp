@@ -9,6 +9,15 @@
 
 namespace AndroidIntegrationTools {
 
+namespace {
+/// The player's language's text of the key, or the fixed English text.
+std::string Localized(const std::string& key, const char* english) {
+    const Localization::LocalizationManager* language = Localization::LocalizationManager::Instance.Get();
+    const std::string* text = language ? language->FindLocalizedValue(key) : nullptr;
+    return text ? *text : english;
+}
+}  // namespace
+
 void Notification::Start() { CreateNotificationChannel(); }
 
 void Notification::OnApplicationPause(bool paused) {
@@ -19,8 +28,7 @@ void Notification::CreateNotificationChannel() {
     cv::NotificationChannel channel;
     channel.id = ChannelId;
     channel.name = ChannelName;
-    channel.description =
-        Localization::LocalizationManager::Instance->GetLocalizedValue("NotificationChannelDescription");
+    channel.description = Localized("NotificationChannelDescription", ChannelDescription);
     channel.importance = cv::NotificationChannel::HighImportance;
     channel.canBypassDnd = false;
     channel.canShowBadge = false;
@@ -37,9 +45,8 @@ void Notification::TrySendNotification() {
 void Notification::SendNotification() {
     _timeForNotification = cv::Random::Range(MinDelayMinutes, MaxDelayMinutes + 1);
     cv::LocalNotification reminder;
-    const auto& language = *Localization::LocalizationManager::Instance;
-    reminder.title = language.GetLocalizedValue("NotificationTitle");
-    reminder.text = language.GetLocalizedValue("NotificationBody");
+    reminder.title = Localized("NotificationTitle", Title);
+    reminder.text = Localized("NotificationBody", Text);
     reminder.smallIcon = SmallIcon;
     reminder.largeIcon = LargeIcon;
     reminder.fireTime = std::chrono::system_clock::now() + std::chrono::minutes(_timeForNotification);

@@ -12,14 +12,18 @@ namespace AndroidIntegrationTools {
 
 /// Sometimes leaves a local reminder for a player who sends the game to the background or quits:
 /// each pause and each quit is an independent 1-in-6 draw, and a reminder fires 550 to 2599 minutes
-/// later. Reminders are never cancelled. Title, text and channel description come from the language
-/// service of the scene.
+/// later. Reminders are never cancelled. Title, text and channel description are the fixed English
+/// texts below unless the player's language has its own (a key of the language files); a language
+/// without them, or a scene without a language service, still gets the reminder, in English.
 class Notification final : public cv::Behaviour {
 public:
     static constexpr const char* ChannelId = "channel_id";
     static constexpr const char* ChannelName = "Cindervault";
     static constexpr const char* SmallIcon = "icon_1";
     static constexpr const char* LargeIcon = "icon_0";
+    static constexpr const char* ChannelDescription = "Generic notifications";
+    static constexpr const char* Title = "Hey survivor!";
+    static constexpr const char* Text = "Gotta get ready for the next wave";
     /// Delay range in minutes, both ends included.
     static constexpr int MinDelayMinutes = 550;
     static constexpr int MaxDelayMinutes = 2599;
