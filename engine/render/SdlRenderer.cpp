@@ -343,9 +343,20 @@ void SdlRenderer::DrawQuad(const Texture& texture, const Vec2 corners[4], RectF 
     SDL_Rect dest{left, top, right - left, bottom - top};
     // A picture rasterised for this size (rounded up) differs from the rounded edges by at most a
     // pixel: copied unscaled it costs a fraction of a scaled copy, and tiles still leave no gap.
+    // A part of a picture (a panel's slice) keeps its edges, which its neighbours share, and
+    // reads a texel more or less instead; moving the edge would open a seam between the slices.
     if (std::abs(dest.w - source.w) <= 1 && std::abs(dest.h - source.h) <= 1) {
-        dest.w = source.w;
-        dest.h = source.h;
+        const int texelsX = texture.Width();
+        const int texelsY = texture.Height();
+        if (source.w == texelsX && source.h == texelsY) {
+            dest.w = source.w;
+            dest.h = source.h;
+        } else if (dest.w <= texelsX && dest.h <= texelsY) {
+            source.x = std::min(source.x, texelsX - dest.w);
+            source.y = std::min(source.y, texelsY - dest.h);
+            source.w = dest.w;
+            source.h = dest.h;
+        }
     }
     // Covering alpha adds nothing: an opaque picture is copied without blending; an opaque
     // multiply ignores the source's alpha, so the cheaper modulate gives the same colours.

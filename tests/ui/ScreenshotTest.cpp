@@ -105,3 +105,65 @@ TEST_F(ScreenshotTest, RadialFillOfAPictureDrawsTheFilledSector) {
 
 }  // namespace
 }  // namespace cv
+
+namespace cv {
+namespace {
+
+// A sliced panel is nine pieces that must meet edge to edge: at no screen size may a line of the
+// background show between them. The picture is opaque red through and through, so every pixel
+// inside the panel's rectangle (its outermost, partly covered rows and columns aside) must be red.
+class SlicedSeamTest : public test::UiTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(SlicedSeamTest, NeighbouringSlicesShareTheirEdges) {
+    const Vec2 screen = GetParam();
+    test::TempFolder folder;
+    std::ofstream(folder.Path() / "solid.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
+        << R"(<rect x="0" y="0" width="96" height="96" fill="#ff0000"/></svg>)";
+    DataFolder::SetRoot(folder.Path());
+    struct Panel {
+        Vec2 at;  // reference pixels from the canvas's centre
+        Vec2 size;
+        float border;
+    };
+    // Sizes and places that fall between screen pixels, like the game's buttons and tabs.
+    const Panel panels[] = {{{-612.3f, 301.7f}, {445.0f, 110.0f}, 32.0f},
+                            {{151.9f, 288.2f}, {300.7f, 96.3f}, 28.0f},
+                            {{-333.3f, -140.6f}, {610.0f, 320.0f}, 32.0f},
+                            {{420.4f, -233.1f}, {221.7f, 110.0f}, 36.0f}};
+    canvas->SetScreenSize(screen);
+    std::vector<SceneObject*> placed;
+    for (const Panel& p : panels) {
+        SceneObject& o = Element("panel", p.at, p.size);
+        Image& image = o.AddComponent<Image>();
+        image.SetPicture("solid.svg");
+        image.SetType(Image::Type::Sliced);
+        image.SetSliceBorder(p.border);
+        placed.push_back(&o);
+    }
+    std::unique_ptr<Window> window = Window::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    ASSERT_TRUE(window);
+    Renderer& renderer = window->GetRenderer();
+    renderer.Clear(Color::Black());
+    canvas->Draw(renderer);
+    const std::filesystem::path file = folder.Path() / "slices.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(file));
+    const test::SavedScreen shot(file);
+    for (const SceneObject* o : placed) {
+        const RectF r = o->GetComponent<RectLayout>()->ScreenRect();
+        const RectF inside{std::ceil(r.x) + 1.0f, std::ceil(r.y) + 1.0f, std::floor(r.w) - 3.0f, std::floor(r.h) - 3.0f};
+        EXPECT_EQ(shot.Count(inside, [](test::Rgb c) { return c.r < 200; }), 0)
+            << "background between the slices of the panel at " << r.x << ", " << r.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTabletScreens, SlicedSeamTest,
+                         ::testing::Values(Vec2{800, 480}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{2400, 1080},
+                                           Vec2{2048, 1536}),
+                         [](const ::testing::TestParamInfo<Vec2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
+}  // namespace
+}  // namespace cv
