@@ -2,13 +2,14 @@
 
 #include <system_error>
 
+#include "platform/DataFolder.h"
+
 namespace app {
 
-std::string LaunchCheck::DataFolder(const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return "--data " + dir.string() + ": not a folder";
-    if (!std::filesystem::is_regular_file(dir / DataMarker, ec))
-        return "--data " + dir.string() + ": not the game's data folder (it has no " + DataMarker + ")";
+std::string LaunchCheck::Data(const cv::DataSource& data) {
+    if (!data.List("")) return "not a folder";
+    if (data.Open(DataMarker, cv::DataFolder::kMaxFileBytes).status != cv::DataSource::Status::Ok)
+        return std::string("not the game's data folder (it has no ") + DataMarker + ")";
     return "";
 }
 

@@ -5,6 +5,10 @@
 
 #include "core/TemplateLibrary.h"
 
+namespace cv {
+class DataSource;
+}
+
 namespace app {
 
 /// Checks of command-line values against this machine, made before anything opens, so that a slip
@@ -15,8 +19,8 @@ public:
     /// The file no run can do without; a folder that lacks it is not the game's data folder.
     static constexpr const char* DataMarker = "Languages/en_US.json";
 
-    /// A folder that holds the game's data.
-    static std::string DataFolder(const std::filesystem::path& dir);
+    /// Data that is the game's, asked of the reader the game will read it through.
+    static std::string Data(const cv::DataSource& data);
     /// A folder to write an input script's screenshots in.
     static std::string ShotsFolder(const std::filesystem::path& dir);
     /// A scene the game registered; the reason names no option, as a recording's line may name it too.

@@ -11,6 +11,7 @@
 #include "LaunchCheck.h"
 #include "Localization/LanguageChecker.h"
 #include "platform/DataFolder.h"
+#include "platform/FolderSource.h"
 
 namespace {
 
@@ -30,14 +31,15 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
-    if (parsed.options.dataDir)
-        if (const std::string why = app::LaunchCheck::DataFolder(*parsed.options.dataDir); !why.empty())
-            return Refuse(why);
+    if (parsed.options.dataDir) {
+        if (const std::string why = app::LaunchCheck::Data(cv::FolderSource(*parsed.options.dataDir)); !why.empty())
+            return Refuse("--data " + parsed.options.dataDir->string() + ": " + why);
+    }
     if (parsed.options.checkLanguages) {
         if (parsed.options.dataDir) cv::DataFolder::SetRoot(*parsed.options.dataDir);
-        std::filesystem::path dir = *parsed.options.checkLanguages;
-        if (dir.empty()) dir = cv::DataFolder::Root() / "Languages";
-        return Localization::LanguageChecker::Check(dir, std::cout);
+        if (!parsed.options.checkLanguages->empty())
+            return Localization::LanguageChecker::Check(cv::FolderSource(*parsed.options.checkLanguages), "", std::cout);
+        return Localization::LanguageChecker::Check(cv::DataFolder::Source(), "Languages", std::cout);
     }
     if (parsed.options.shots)
         if (const std::string why = app::LaunchCheck::ShotsFolder(*parsed.options.shots); !why.empty())

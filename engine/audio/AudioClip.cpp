@@ -71,15 +71,15 @@ std::shared_ptr<const AudioClip> ReadWav(std::string_view dataPath) {
 
 /// Reads the stream's format and length now, so a damaged file is refused at once rather than when
 /// it would start to play.
-std::shared_ptr<const AudioClip> OpenStream(std::string name, const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> OpenStream(std::string dataPath) {
     std::string error;
-    const auto decoder = OggDecoder::Open(file, error);
+    const auto decoder = OggDecoder::OpenData(dataPath, error);
     if (!decoder) {
-        Log::Error("AudioClip: '" + name + "' cannot be streamed: " + error);
+        Log::Error("AudioClip: '" + dataPath + "' cannot be streamed: " + error);
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(std::move(name), AudioClip::StreamedFile{file, decoder->FrameCount()},
-                                             decoder->Channels(), decoder->SampleRate());
+    const AudioClip::StreamedFile stream{dataPath, decoder->FrameCount()};
+    return std::make_shared<const AudioClip>(std::move(dataPath), stream, decoder->Channels(), decoder->SampleRate());
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
 
 AudioClip::AudioClip(std::string name, StreamedFile stream, int channels, int sampleRate)
     : name_(std::move(name)),
-      streamFile_(std::move(stream.file)),
+      streamPath_(std::move(stream.dataPath)),
       frameCount_(stream.frameCount),
       channels_(channels),
       sampleRate_(sampleRate) {
@@ -125,14 +125,13 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::strin
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view dataPath) {
-    const std::filesystem::path file = DataFolder::Resolve(dataPath);
-    if (file.empty()) return nullptr;
-    // Keyed by the resolved file, so a moved data folder is not served stale clips. Failures are
+    // Keyed by where the file is, so a moved data folder is not served stale clips. Failures are
     // kept as well: a missing sound is reported once, not at every shot.
-    static std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> cache;
-    if (auto found = cache.find(file); found != cache.end()) return found->second;
-    auto clip = file.extension() == ".ogg" ? OpenStream(std::string(dataPath), file) : ReadWav(dataPath);
-    cache.emplace(file, clip);
+    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
+    std::string where = DataFolder::Source().Where(dataPath);
+    if (auto found = cache.find(where); found != cache.end()) return found->second;
+    auto clip = dataPath.ends_with(".ogg") ? OpenStream(std::string(dataPath)) : ReadWav(dataPath);
+    cache.emplace(std::move(where), clip);
     return clip;
 }
 

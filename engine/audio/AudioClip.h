@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,9 +14,9 @@ namespace cv {
 /// through shared pointers.
 class AudioClip {
 public:
-    /// An Ogg Vorbis file and the frames it holds.
+    /// An Ogg Vorbis file of the data (its path there) and the frames it holds.
     struct StreamedFile {
-        std::filesystem::path file;
+        std::string dataPath;
         std::size_t frameCount = 0;
     };
 
@@ -48,16 +47,17 @@ public:
     float LengthSeconds() const { return static_cast<float>(LengthSecondsExact()); }
     /// Empty for a streamed clip.
     std::span<const int16_t> Samples() const { return samples_; }
-    bool IsStreamed() const { return !streamFile_.empty(); }
-    /// The file a streamed clip plays from; empty for a clip in memory.
-    const std::filesystem::path& StreamFile() const { return streamFile_; }
+    bool IsStreamed() const { return !streamPath_.empty(); }
+    /// The data path a streamed clip plays from, opened again through the data's reader for each
+    /// playing; empty for a clip in memory.
+    const std::string& StreamPath() const { return streamPath_; }
 
 private:
     void CheckFormat() const;
 
     std::string name_;
     std::vector<int16_t> samples_;
-    std::filesystem::path streamFile_;
+    std::string streamPath_;
     std::size_t frameCount_;
     int channels_;
     int sampleRate_;

@@ -163,7 +163,7 @@ int MixerBackend::StartChunk(const std::shared_ptr<const AudioClip>& clip, float
 
 int MixerBackend::StartStream(const AudioClip& clip, float volume, bool loop) {
     std::string error;
-    auto decoder = OggDecoder::Open(clip.StreamFile(), error);
+    auto decoder = OggDecoder::OpenData(clip.StreamPath(), error);
     auto feed = decoder ? StreamFeed::Create(std::move(decoder), {DeviceFormat, DeviceChannels, DeviceRate}, loop, error)
                         : nullptr;
     if (!feed) {

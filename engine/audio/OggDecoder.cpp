@@ -2,11 +2,12 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <SDL.h>
+
 #include <bit>
 #include <cstdio>
 
 #include "platform/DataFolder.h"
-#include "platform/RegularFile.h"
 
 namespace cv {
 namespace {
@@ -21,23 +22,45 @@ std::string VorbisErrorText(int code) {
     }
 }
 
+// vorbisfile reads through SDL's stream, so a track streams alike from a folder or a phone's package.
+std::size_t ReadPiece(void* into, std::size_t size, std::size_t count, void* stream) {
+    return SDL_RWread(static_cast<SDL_RWops*>(stream), into, size, count);
+}
+
+int SeekTo(void* stream, ogg_int64_t offset, int whence) {
+    const int from = whence == SEEK_CUR ? RW_SEEK_CUR : whence == SEEK_END ? RW_SEEK_END : RW_SEEK_SET;
+    return SDL_RWseek(static_cast<SDL_RWops*>(stream), offset, from) < 0 ? -1 : 0;
+}
+
+long Position(void* stream) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(stream))); }
+
+// No close: the decoder's DataStream closes the stream.
+constexpr ov_callbacks StreamCallbacks{ReadPiece, SeekTo, nullptr, Position};
+
 }  // namespace
 
-std::unique_ptr<OggDecoder> OggDecoder::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<OggDecoder> OggDecoder::OpenData(std::string_view dataPath, std::string& error) {
     // Checked and opened in one step, so a pipe, a device or a huge file is never read.
-    RegularFile::OpenResult open = RegularFile::Open(file, DataFolder::kMaxFileBytes);
-    if (open.status != RegularFile::Status::Ok) {
+    DataSource::OpenResult open = DataFolder::Open(dataPath);
+    if (open.status != DataSource::Status::Ok) {
         error = "the file " + open.problem;
         return nullptr;
     }
+    return Open(std::move(open.stream), error);
+}
+
+std::unique_ptr<OggDecoder> OggDecoder::Open(DataStream stream, std::string& error) {
+    if (!stream) {
+        error = "the file is not open";
+        return nullptr;
+    }
+    std::unique_ptr<OggDecoder> decoder(new OggDecoder(std::move(stream)));
     auto vorbis = std::make_unique<OggVorbis_File>();
-    // On success the file belongs to vorbisfile, which closes it in ov_clear; on failure it does not.
-    if (const int code = ov_open_callbacks(open.handle.get(), vorbis.get(), nullptr, 0, OV_CALLBACKS_DEFAULT); code != 0) {
+    if (const int code = ov_open_callbacks(decoder->stream_.Stream(), vorbis.get(), nullptr, 0, StreamCallbacks); code != 0) {
         error = VorbisErrorText(code);
         return nullptr;
     }
-    open.handle.release();
-    std::unique_ptr<OggDecoder> decoder(new OggDecoder(std::move(vorbis)));
+    decoder->file_ = std::move(vorbis);
     const vorbis_info* info = ov_info(decoder->file_.get(), -1);
     const ogg_int64_t frames = ov_pcm_total(decoder->file_.get(), -1);
     if (!info || info->channels < 1 || info->channels > 2) {
@@ -54,9 +77,11 @@ std::unique_ptr<OggDecoder> OggDecoder::Open(const std::filesystem::path& file, 
     return decoder;
 }
 
-OggDecoder::OggDecoder(std::unique_ptr<OggVorbis_File> file) : file_(std::move(file)) {}
+OggDecoder::OggDecoder(DataStream stream) : stream_(std::move(stream)) {}
 
-OggDecoder::~OggDecoder() { ov_clear(file_.get()); }
+OggDecoder::~OggDecoder() {
+    if (file_) ov_clear(file_.get());
+}
 
 std::size_t OggDecoder::Read(std::span<std::uint8_t> out) {
     constexpr int BigEndian = std::endian::native == std::endian::big ? 1 : 0;

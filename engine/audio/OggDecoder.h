@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "platform/DataStream.h"
 
 struct OggVorbis_File;
 
@@ -14,10 +16,12 @@ namespace cv {
 /// last page when it opens, its samples only as they are asked for. One thread at a time.
 class OggDecoder {
 public:
-    /// nullptr and the reason in error when the file cannot be opened (only a regular file within
-    /// the data folder's size limit is, see RegularFile), is not Ogg Vorbis, has more than two
-    /// channels or does not say how long it is.
-    static std::unique_ptr<OggDecoder> Open(const std::filesystem::path& file, std::string& error);
+    /// Decodes the stream, which it keeps; nullptr and the reason in error when the stream is empty
+    /// (its file could not be opened), is not Ogg Vorbis, has more than two channels or does not say
+    /// how long it is.
+    static std::unique_ptr<OggDecoder> Open(DataStream stream, std::string& error);
+    /// The data file at this path (e.g. "Audio/music_menu.ogg"), opened through the data's reader.
+    static std::unique_ptr<OggDecoder> OpenData(std::string_view dataPath, std::string& error);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;
     OggDecoder& operator=(const OggDecoder&) = delete;
@@ -37,8 +41,9 @@ public:
     bool Rewind();
 
 private:
-    explicit OggDecoder(std::unique_ptr<OggVorbis_File> file);
+    explicit OggDecoder(DataStream stream);
 
+    DataStream stream_;  // declared first: file_ reads it until the very end
     std::unique_ptr<OggVorbis_File> file_;
     int channels_ = 0;
     int sampleRate_ = 0;

@@ -3,23 +3,13 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "core/Log.h"
-#include "platform/RegularFile.h"
+#include "platform/FolderSource.h"
 
 namespace cv {
 namespace {
-
-bool StaysInside(std::string_view relativePath) {
-    if (relativePath.empty() || relativePath.front() == '/' || relativePath.front() == '\\') return false;
-    std::size_t start = 0;
-    while (start <= relativePath.size()) {
-        const std::size_t end = std::min(relativePath.find_first_of("/\\", start), relativePath.size());
-        if (relativePath.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 std::filesystem::path BesideExecutable() {
     char* base = SDL_GetBasePath();
@@ -35,38 +25,45 @@ std::filesystem::path BesideExecutable() {
 
 }  // namespace
 
-std::optional<std::filesystem::path>& DataFolder::RootSlot() {
-    static std::optional<std::filesystem::path> root;
-    return root;
+DataFolder::Current& DataFolder::Slot() {
+    static Current current;
+    return current;
 }
 
-void DataFolder::SetRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
-
-const std::filesystem::path& DataFolder::Root() {
-    auto& root = RootSlot();
-    if (!root) root = BesideExecutable();
-    return *root;
+const DataFolder::Current& DataFolder::InUse() {
+    Current& current = Slot();
+    if (!current.source) SetRoot(BesideExecutable());
+    return current;
 }
 
-std::filesystem::path DataFolder::Resolve(std::string_view relativePath) {
-    if (!StaysInside(relativePath)) {
-        Log::Error("DataFolder: refused path \"" + std::string(relativePath) +
-                   "\" (must be relative, without \"..\")");
-        return {};
-    }
-    return Root() / relativePath;
+void DataFolder::SetRoot(std::filesystem::path root) {
+    Current& current = Slot();
+    current.source = std::make_shared<FolderSource>(root);
+    current.root = std::move(root);
 }
+
+std::shared_ptr<const DataSource> DataFolder::Use(std::shared_ptr<const DataSource> source) {
+    Current& current = Slot();
+    current.root.clear();
+    return std::exchange(current.source, std::move(source));
+}
+
+const DataSource& DataFolder::Source() { return *InUse().source; }
+
+const std::filesystem::path& DataFolder::Root() { return InUse().root; }
 
 std::optional<std::string> DataFolder::ReadText(std::string_view relativePath) {
-    const std::filesystem::path path = Resolve(relativePath);
-    if (path.empty()) return std::nullopt;
-
-    RegularFile::ReadResult read = RegularFile::Read(path, kMaxFileBytes);
-    if (read.status != RegularFile::Status::Ok) {
-        Log::Error("DataFolder: " + path.string() + " " + read.problem);
+    const DataSource& source = Source();
+    DataSource::ReadResult read = source.Read(relativePath, kMaxFileBytes);
+    if (read.status != DataSource::Status::Ok) {
+        Log::Error("DataFolder: " + source.Where(relativePath) + " " + read.problem);
         return std::nullopt;
     }
-    return std::move(read.text);
+    return std::move(read.bytes);
+}
+
+DataSource::OpenResult DataFolder::Open(std::string_view relativePath) {
+    return Source().Open(relativePath, kMaxFileBytes);
 }
 
 }  // namespace cv

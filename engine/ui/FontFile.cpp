@@ -3,32 +3,23 @@
 #include <SDL.h>
 
 #include "platform/DataFolder.h"
-#include "platform/RegularFile.h"
 
 namespace cv {
 
-std::unique_ptr<FontFile> FontFile::Open(const std::filesystem::path& path, std::string& problem) {
+std::unique_ptr<FontFile> FontFile::Open(std::string_view dataPath, std::string& problem) {
     // Checked and opened in one step, so a pipe, a device or a folder under a font's name is refused
     // at once rather than hanging the first text drawn.
-    RegularFile::OpenResult open = RegularFile::Open(path, DataFolder::kMaxFileBytes);
-    if (open.status != RegularFile::Status::Ok) {
+    DataSource::OpenResult open = DataFolder::Open(dataPath);
+    if (open.status != DataSource::Status::Ok) {
         problem = "the file " + open.problem;
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFP(open.handle.get(), SDL_TRUE);
-    if (!stream) {
-        problem = SDL_GetError();
-        return nullptr;
-    }
-    open.handle.release();  // the stream closes it now
-    return std::unique_ptr<FontFile>(new FontFile(stream));
+    return std::unique_ptr<FontFile>(new FontFile(std::move(open.stream)));
 }
 
-FontFile::~FontFile() { SDL_RWclose(stream_); }
-
 SDL_RWops* FontFile::Rewound() const {
-    SDL_RWseek(stream_, 0, RW_SEEK_SET);
-    return stream_;
+    SDL_RWseek(stream_.Stream(), 0, RW_SEEK_SET);
+    return stream_.Stream();
 }
 
 }  // namespace cv

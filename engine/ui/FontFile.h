@@ -1,7 +1,9 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "platform/DataStream.h"
 
 struct SDL_RWops;
 
@@ -13,11 +15,11 @@ namespace cv {
 /// fonts copy in memory, where a whole copy or a mapping would add the file's pages to the process.
 class FontFile {
 public:
-    /// The opened file, or nullptr with `problem` saying why: only a regular file within the data
-    /// folder's size limit is opened (see RegularFile).
-    static std::unique_ptr<FontFile> Open(const std::filesystem::path& path, std::string& problem);
+    /// The data file at this path (e.g. "Fonts/DejaVuSans.ttf") opened through the data's reader, or
+    /// nullptr with `problem` saying why: only a file within the data's size limit is opened (see
+    /// DataSource).
+    static std::unique_ptr<FontFile> Open(std::string_view dataPath, std::string& problem);
 
-    ~FontFile();
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
@@ -26,9 +28,9 @@ public:
     SDL_RWops* Rewound() const;
 
 private:
-    explicit FontFile(SDL_RWops* stream) : stream_(stream) {}
+    explicit FontFile(DataStream stream) : stream_(std::move(stream)) {}
 
-    SDL_RWops* stream_;
+    DataStream stream_;
 };
 
 }  // namespace cv

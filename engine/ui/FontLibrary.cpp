@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/Log.h"
-#include "platform/DataFolder.h"
 
 namespace cv {
 
@@ -44,10 +43,8 @@ const FontFile* FontLibrary::File(const std::string& name, std::string& problem)
     auto it = files_.find(name);
     if (it == files_.end()) {
         std::unique_ptr<FontFile> file;
-        const std::filesystem::path path = DataFolder::Resolve("Fonts/" + name);
         if (!ready_) problem = "SDL_ttf is not running";
-        else if (path.empty()) problem = "the path is refused";
-        else file = opener_(path, problem);
+        else file = opener_("Fonts/" + name, problem);
         it = files_.emplace(name, std::move(file)).first;
     }
     return it->second.get();

@@ -1,10 +1,10 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "ui/FontAsset.h"
@@ -19,8 +19,8 @@ namespace cv {
 /// process (text of every canvas shares it).
 class FontLibrary {
 public:
-    /// Opens a font file; nullptr with the reason in `problem` when it cannot.
-    using FileOpener = std::function<std::unique_ptr<FontFile>(const std::filesystem::path&, std::string& problem)>;
+    /// Opens a font file by its data path; nullptr with the reason in `problem` when it cannot.
+    using FileOpener = std::function<std::unique_ptr<FontFile>(std::string_view dataPath, std::string& problem)>;
 
     static FontLibrary& Shared();
 

@@ -108,7 +108,7 @@ TEST_F(ClipLoading, OggFileBecomesAStreamedClipOfItsExactLength) {
     const auto clip = AudioClip::Load("Audio/track.ogg");
     ASSERT_NE(clip, nullptr) << (log_.Errors().empty() ? "" : log_.Errors()[0]);
     EXPECT_TRUE(clip->IsStreamed());
-    EXPECT_EQ(clip->StreamFile(), File("track.ogg"));
+    EXPECT_EQ(clip->StreamPath(), "Audio/track.ogg");
     EXPECT_TRUE(clip->Samples().empty()) << "nothing is decoded until it plays";
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->SampleRate(), 22050);

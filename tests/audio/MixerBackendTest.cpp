@@ -17,8 +17,10 @@ namespace {
 /// Opens the mixer on the named SDL audio driver, restoring the environment afterwards.
 class MixerBackendTest : public ::testing::Test {
 protected:
+    MixerBackendTest() { DataFolder::SetRoot(folder_.Path()); }
     ~MixerBackendTest() override {
         backend.reset();  // closes the device while the driver setting still holds
+        DataFolder::SetRoot(CV_TEST_DATA_DIR);
         if (previous_) setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
         else unsetenv("SDL_AUDIODRIVER");
     }
@@ -34,19 +36,18 @@ protected:
                                     channels, rate);
     }
 
-    /// A streamed clip of an encoded tone; the file is written unless missing is set.
+    /// A streamed clip of an encoded tone in the test's data folder; the file is written unless missing is set.
     std::shared_ptr<const AudioClip> Track(const std::string& name, bool missing = false) {
         constexpr std::size_t Frames = 44100;
-        const auto file = folder_.Path() / (name + ".ogg");
-        if (!missing) test::WriteEncodedTone(file, Frames, 44100);
-        return std::make_shared<const AudioClip>(name, AudioClip::StreamedFile{file, Frames}, 1, 44100);
+        if (!missing) test::WriteEncodedTone(folder_.Path() / (name + ".ogg"), Frames, 44100);
+        return std::make_shared<const AudioClip>(name, AudioClip::StreamedFile{name + ".ogg", Frames}, 1, 44100);
     }
 
     test::LogCapture log;
     std::unique_ptr<AudioBackend> backend;
 
 private:
-    test::TempFolder folder_;
+    test::TempFolder folder_;  // the data folder while the test runs
     std::optional<std::string> previous_;
 };
 

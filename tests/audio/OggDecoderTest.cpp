@@ -35,7 +35,7 @@ TEST(OggDecoder, EncodedTracksDecodeToTheirExactLengthAndSound) {
         const auto file = folder.Path() / "tone.ogg";
         test::WriteEncodedTone(file, c.frames, c.rate);
         std::string error;
-        const auto decoder = OggDecoder::Open(file, error);
+        const auto decoder = OggDecoder::Open(test::OpenTrack(file), error);
         ASSERT_NE(decoder, nullptr) << error;
         EXPECT_EQ(decoder->Channels(), 1);
         EXPECT_EQ(decoder->SampleRate(), c.rate);
@@ -60,7 +60,7 @@ TEST(OggDecoder, RewindReadsTheSameSamplesAgain) {
     const auto file = folder.Path() / "tone.ogg";
     test::WriteEncodedTone(file, 10000, 44100);
     std::string error;
-    const auto decoder = OggDecoder::Open(file, error);
+    const auto decoder = OggDecoder::Open(test::OpenTrack(file), error);
     ASSERT_NE(decoder, nullptr) << error;
     const std::vector<int16_t> first = DecodeAll(*decoder);
     ASSERT_TRUE(decoder->Rewind());

@@ -22,7 +22,7 @@ protected:
         file_ = folder_.Path() / "tone.ogg";
         test::WriteEncodedTone(file_, frames, rate);
         std::string error;
-        auto decoder = OggDecoder::Open(file_, error);
+        auto decoder = OggDecoder::Open(test::OpenTrack(file_), error);
         ASSERT_NE(decoder, nullptr) << error;
         decoded.resize(decoder->FrameCount());
         std::vector<std::uint8_t> bytes(decoded.size() * sizeof(int16_t));
@@ -31,7 +31,7 @@ protected:
     }
     std::unique_ptr<StreamFeed> Feed(bool loop) {
         std::string error;
-        auto feed = StreamFeed::Create(OggDecoder::Open(file_, error), Device, loop, error);
+        auto feed = StreamFeed::Create(OggDecoder::Open(test::OpenTrack(file_), error), Device, loop, error);
         EXPECT_NE(feed, nullptr) << error;
         return feed;
     }

@@ -9,6 +9,7 @@
 
 #include "Localization/LanguageChecker.h"
 #include "platform/DataFolder.h"
+#include "platform/FolderSource.h"
 #include "ui/FontLibrary.h"
 #include "support/HostileFiles.h"
 #include "support/JsonCorpus.h"
@@ -25,7 +26,7 @@ struct CheckResult {
 
 CheckResult RunChecker(const std::filesystem::path& dir, const LanguageChecker::Expectations& expect) {
     std::ostringstream out;
-    const int code = LanguageChecker::Check(dir, out, expect);
+    const int code = LanguageChecker::Check(cv::FolderSource(dir), "", out, expect);
     return {code, out.str()};
 }
 

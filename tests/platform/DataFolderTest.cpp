@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "LogCapture.h"
+#include "platform/FolderSource.h"
 #include "support/TempFolder.h"
 
 namespace cv {
@@ -29,7 +30,7 @@ TEST_F(DataFolderTest, ReadsTheWholeFileByteForByte) {
     const auto text = DataFolder::ReadText("Languages/en_US.json");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, kText);
-    EXPECT_EQ(DataFolder::Resolve("Languages/en_US.json"), temp_.Path() / "Languages" / "en_US.json");
+    EXPECT_EQ(FolderSource(temp_.Path()).Resolve("Languages/en_US.json"), temp_.Path() / "Languages" / "en_US.json");
     EXPECT_TRUE(log_.Errors().empty());
 }
 
@@ -54,12 +55,12 @@ TEST_F(DataFolderTest, PathsThatLeaveTheFolderAreRefused) {
         log_.Clear();
         EXPECT_FALSE(DataFolder::ReadText(path).has_value());
         EXPECT_EQ(log_.Errors().size(), 1u);
-        EXPECT_TRUE(DataFolder::Resolve(path).empty());
+        EXPECT_TRUE(FolderSource(temp_.Path()).Resolve(path).empty());
     }
 }
 
 TEST_F(DataFolderTest, DotsInsideANameAreNotAClimb) {
-    EXPECT_EQ(DataFolder::Resolve("a..b/..c"), temp_.Path() / "a..b" / "..c");
+    EXPECT_EQ(FolderSource(temp_.Path()).Resolve("a..b/..c"), temp_.Path() / "a..b" / "..c");
     EXPECT_TRUE(log_.Errors().empty());
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/synth/OggWriter.h"
+#include "platform/DataFolder.h"
+#include "platform/FolderSource.h"
 
 namespace cv::test {
 
@@ -22,6 +24,11 @@ inline void WriteEncodedTone(const std::filesystem::path& file, std::size_t fram
     const std::vector<std::uint8_t> bytes = content::OggWriter::encode(Tone(frames, sampleRate), sampleRate);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The file opened as the game opens a data file, for a decoder to read.
+inline DataStream OpenTrack(const std::filesystem::path& file) {
+    return FolderSource(file.parent_path()).Open(file.filename().string(), DataFolder::kMaxFileBytes).stream;
 }
 
 }  // namespace cv::test

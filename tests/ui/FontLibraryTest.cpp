@@ -26,9 +26,9 @@ protected:
     }
 
     std::map<std::string, int> opens;
-    FontLibrary library{[this](const std::filesystem::path& path, std::string& problem) {
-        ++opens[path.filename().string()];
-        return FontFile::Open(path, problem);
+    FontLibrary library{[this](std::string_view dataPath, std::string& problem) {
+        ++opens[std::filesystem::path(dataPath).filename().string()];
+        return FontFile::Open(dataPath, problem);
     }};
 };
 

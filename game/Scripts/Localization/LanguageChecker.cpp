@@ -1,13 +1,13 @@
 #include "LanguageChecker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "LanguageFileError.h"
@@ -16,7 +16,7 @@
 #include "LocalizationTable.h"
 #include "TextMarkup.h"
 #include "platform/DataFolder.h"
-#include "platform/RegularFile.h"
+#include "platform/DataSource.h"
 #include "ui/FontAsset.h"
 #include "ui/FontChain.h"
 #include "ui/FontLibrary.h"
@@ -57,13 +57,12 @@ struct LoadedFile {
     }
 };
 
-/// The folder's *.json files in name order, whatever each one is: Load reads only regular files.
-std::vector<std::filesystem::path> LanguageFilesIn(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+/// The *.json names among a folder's names (which come in name order), whatever each one is: Load
+/// reads only regular files.
+std::vector<std::string> LanguageFilesIn(const std::vector<std::string>& names) {
+    std::vector<std::string> files;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(files),
+                 [](const std::string& name) { return name.size() > 5 && name.ends_with(".json"); });
     return files;
 }
 
@@ -123,19 +122,18 @@ void CheckTexts(const std::string& name, const LoadedFile& file, const LanguageC
     }
 }
 
-std::optional<LoadedFile> Load(const std::filesystem::path& path, const LanguageChecker::Expectations& expect,
-                               Report& report) {
-    const std::string name = path.filename().string();
-    // The game reads these through the data folder, so they are read here with its checks and limit:
-    // a pipe, a device, a folder or a huge file under a language's name is reported, never read.
-    const cv::RegularFile::ReadResult read = cv::RegularFile::Read(path, cv::DataFolder::kMaxFileBytes);
-    if (read.status != cv::RegularFile::Status::Ok) {
+std::optional<LoadedFile> Load(const cv::DataSource& data, const std::string& path, const std::string& name,
+                               const LanguageChecker::Expectations& expect, Report& report) {
+    // Read as the game reads them, with the data's checks and limit: a pipe, a device, a folder or a
+    // huge file under a language's name is reported, never read.
+    const cv::DataSource::ReadResult read = data.Read(path, cv::DataFolder::kMaxFileBytes);
+    if (read.status != cv::DataSource::Status::Ok) {
         report.Problem(name, read.problem + ", so it was not read");
         return std::nullopt;
     }
     LoadedFile file;
     try {
-        file.reading = LocalizationData::Read(read.text);
+        file.reading = LocalizationData::Read(read.bytes);
     } catch (const LanguageFileError& e) {
         for (const std::string& problem : e.Problems()) report.Problem(name, problem);
         return std::nullopt;
@@ -153,8 +151,8 @@ std::optional<LoadedFile> Load(const std::filesystem::path& path, const Language
 
 /// The settings offer every language by its file's name; a file deleted or renamed leaves a button
 /// that loads nothing.
-void CheckOffered(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files,
-                  const LanguageChecker::Expectations& expect, Report& report) {
+void CheckOffered(const std::vector<std::string>& files, const LanguageChecker::Expectations& expect,
+                  Report& report) {
     const auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
         return s;
@@ -162,12 +160,11 @@ void CheckOffered(const std::filesystem::path& dir, const std::vector<std::files
     for (const std::string& language : expect.offered) {
         if (language == LanguageChecker::Reference) continue;  // its own line says it is missing
         const std::string name = language + ".json";
-        if (std::find(files.begin(), files.end(), dir / name) != files.end()) continue;
-        const auto renamed = std::find_if(files.begin(), files.end(), [&](const std::filesystem::path& file) {
-            return lower(file.filename().string()) == lower(name);
-        });
+        if (std::find(files.begin(), files.end(), name) != files.end()) continue;
+        const auto renamed = std::find_if(files.begin(), files.end(),
+                                          [&](const std::string& file) { return lower(file) == lower(name); });
         if (renamed != files.end())
-            report.Problem(renamed->filename().string(), "the settings offer " + language + ", which loads " + name +
+            report.Problem(*renamed, "the settings offer " + language + ", which loads " + name +
                                                              ": the name differs in letter case");
         else
             report.Problem(name, "missing, but the settings offer " + language);
@@ -225,19 +222,22 @@ LanguageChecker::Expectations LanguageChecker::Game(cv::FontLibrary& library) {
     return expect;
 }
 
-int LanguageChecker::Check(const std::filesystem::path& dir, std::ostream& out, const Expectations& expect) {
+int LanguageChecker::Check(const cv::DataSource& data, std::string_view folder, std::ostream& out,
+                           const Expectations& expect) {
     Report report(out);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        report.Problem(dir.string(), "not a folder");
+    const std::optional<std::vector<std::string>> names = data.List(folder);
+    if (!names) {
+        report.Problem(data.Where(folder), "not a folder");
         return report.Result();
     }
-    if (!expect.drawable) report.Warning(dir.string(), "the game's fonts could not be opened, so no glyph was checked");
-    const std::vector<std::filesystem::path> files = LanguageFilesIn(dir);
+    if (!expect.drawable) report.Warning(data.Where(folder), "the game's fonts could not be opened, so no glyph was checked");
+    const std::vector<std::string> files = LanguageFilesIn(*names);
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
     std::map<std::string, LoadedFile> loaded;  // by language name
-    for (const std::filesystem::path& path : files)
-        if (auto file = Load(path, expect, report)) loaded.emplace(path.stem().string(), std::move(*file));
-    CheckOffered(dir, files, expect, report);
+    for (const std::string& name : files)
+        if (auto file = Load(data, prefix + name, name, expect, report))
+            loaded.emplace(name.substr(0, name.size() - 5), std::move(*file));
+    CheckOffered(files, expect, report);
 
     const auto reference = loaded.find(Reference);
     if (reference == loaded.end()) {

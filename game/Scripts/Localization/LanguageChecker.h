@@ -1,11 +1,15 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/FontLibrary.h"
+
+namespace cv {
+class DataSource;
+}
 
 namespace Localization {
 
@@ -25,7 +29,8 @@ public:
     /// chain of the data folder's fonts (none when they cannot be opened). `fonts` must outlive it.
     static Expectations Game(cv::FontLibrary& fonts = cv::FontLibrary::Shared());
 
-    /// Reads every *.json file of the folder with the game's own loader and writes one line per
+    /// Reads every *.json file of the data's folder through the data's reader and with the game's own
+    /// loader, as the game does, and writes one line per
     /// problem, naming the file and, where there is one, the item (`items[i]`): an entry that is not
     /// a regular file, text that is not JSON, a file that is not a language file, every item without
     /// a string key or value, a duplicate key, an empty or all-space value, a broken tag (never
@@ -35,7 +40,8 @@ public:
     /// lacks a placeholder ({0}, {1}, ...) of the English text or has one the English text lacks.
     /// A text the same as the English one gets a warning line ("file: warning: ..."), which a name
     /// may well deserve. Returns 0 when there is no problem (warnings or not), 1 otherwise.
-    static int Check(const std::filesystem::path& dir, std::ostream& out, const Expectations& expect = Game());
+    static int Check(const cv::DataSource& data, std::string_view folder, std::ostream& out,
+                     const Expectations& expect = Game());
 };
 
 }  // namespace Localization
