@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     OpenResult Open(std::string_view path, std::size_t maxBytes) const override {
         OpenResult opened;
         if (const auto entry = Find(path, maxBytes, opened.status, opened.problem))
-            opened.stream = DataStream(SDL_RWFromConstMem(entry->data(), static_cast<int>(entry->size())), entry);
+            opened.stream = DataStream(StreamOver(*entry), entry);
         return opened;
     }
 
@@ -69,6 +70,14 @@ public:
 private:
     using Entry = std::shared_ptr<const std::string>;
 
+    /// SDL refuses a memory stream of no bytes, which a file may be: such a stream is made over the
+    /// string's terminator and then ended at its start.
+    static SDL_RWops* StreamOver(const std::string& bytes) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.c_str(), static_cast<int>(std::max<std::size_t>(bytes.size(), 1)));
+        if (stream && bytes.empty()) stream->hidden.mem.stop = stream->hidden.mem.base;
+        return stream;
+    }
+
     Entry Find(std::string_view path, std::size_t maxBytes, Status& status, std::string& problem) const {
         {
             const std::lock_guard lock(mutex_);
@@ -76,7 +85,7 @@ private:
         }
         const auto found = entries_.find(path);
         if (found == entries_.end()) {
-            const bool folder = List(path).has_value();
+            const bool folder = !path.empty() && List(path).has_value();
             status = folder ? Status::NotRegular : Status::Missing;
             problem = folder ? "is not a regular file" : "is missing";
             return nullptr;
