@@ -5,6 +5,7 @@
 #include "DataBase/DB.h"
 #include "EnemySystem/Wave.h"
 #include "Improvements.h"
+#include "Localization/NumberFormat.h"
 #include "RunStats.h"
 #include "ui/Text.h"
 
@@ -33,7 +34,7 @@ void RunSummary::OnEnable() {
     shown[Sapphire] = std::to_string(RunStats::ResourcesConverted("sapphire"));
     shown[EnemiesKilled] = std::to_string(RunStats::EnemiesKilled());
     shown[ShotsFired] = std::to_string(RunStats::ShotsFired());
-    shown[Accuracy] = std::to_string(RunStats::AccuracyPercent()) + "%";
+    shown[Accuracy] = Localization::NumberFormat::Current().Percent(RunStats::AccuracyPercent());
     shown[Improvements] = std::to_string(ImprovementsBought());
     for (std::size_t i = 0; i < FigureCount; ++i)
         if (cv::Text* text = values[i].Get()) text->SetText(shown[i]);

@@ -1,11 +1,11 @@
 #include "Shelter.h"
 
-#include <charconv>
 #include <string>
 
 #include "Camera/CameraShake.h"
 #include "DataBase/DB.h"
 #include "FadeAnimation.h"
+#include "Localization/NumberFormat.h"
 #include "ResourcesManager.h"
 #include "Settings/Rumble.h"
 #include "core/SceneObject.h"
@@ -19,15 +19,6 @@ constexpr int RepairHp = 40;
 constexpr int RepairSapphires = 1;
 constexpr float BrokenGlassShare = 0.25f;
 constexpr float OutlineSeconds = 0.25f;
-
-/// Whole values without a decimal point, others as short as they read back exactly; a minus sign
-/// when negative.
-std::string HpText(float value) {
-    char digits[64];
-    // Adding 0 turns a negative zero into a plain one.
-    const auto end = std::to_chars(digits, digits + sizeof digits, value + 0.0f, std::chars_format::fixed).ptr;
-    return std::string(digits, end);
-}
 }  // namespace
 
 void Shelter::Start() {
@@ -61,7 +52,7 @@ void Shelter::RepairShelter() {
 void Shelter::UpdateValues() {
     if (IsFallen()) gameOverPanel->SetActive(true);
     hpBar->SetFillAmount(hp * 100.0f / defaultHp / 100.0f);
-    hpText->SetText(HpText(hp));
+    hpText->SetText(Localization::NumberFormat::Current().Decimal(hp));
     // Read back from the bar, which keeps the share within 0..1.
     brokenGlass->SetActive(hpBar->FillAmount() <= BrokenGlassShare);
 }

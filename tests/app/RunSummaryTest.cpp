@@ -2,6 +2,7 @@
 // scripted and whose shelter is then broken.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "RunReport.h"
@@ -9,8 +10,10 @@
 #include "Shelter.h"
 #include "game/NamedObject.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/DataFolder.h"
 #include "scenes/Scenes.h"
 #include "support/GameTest.h"
+#include "support/ShippedData.h"
 #include "ui/Text.h"
 
 namespace {
@@ -80,6 +83,28 @@ TEST_F(RunSummaryTest, ANewGameStartsItsTalliesFromZero) {
     Step();
     for (const char* row : {"GameOverBlocks", "GameOverGold", "GameOverShots"}) EXPECT_EQ(Shown(row), "0") << row;
     EXPECT_EQ(Shown("GameOverAccuracy"), "0%") << "no shot, no share";
+}
+
+// The share of hits is written as the player's language writes a percentage.
+TEST_F(RunSummaryTest, TheAccuracyIsWrittenTheWayTheLanguageWritesAPercentage) {
+    const std::filesystem::path previousRoot = cv::DataFolder::Root();
+    cv::DataFolder::SetRoot(cv::test::ShippedData());
+    struct Case {
+        const char* language;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"tr_TR", "%50"}, Case{"de_DE", "50\u00a0%"}, Case{"jp_JP", "50%"}}) {
+        store.SetString("Language", c.language);
+        engine.LoadSceneNow("Game");
+        Step();
+        RunStats::CountShotFired();
+        RunStats::CountShotFired();
+        RunStats::CountShotHit();
+        Shelter::Instance->ChangeHpValue(-1000);
+        Step();
+        EXPECT_EQ(Shown("GameOverAccuracy"), c.shown) << c.language;
+    }
+    cv::DataFolder::SetRoot(previousRoot);
 }
 
 }  // namespace
