@@ -24,6 +24,12 @@ bool IsIdeographic(char32_t cp) {
            Between(cp, 0xFF00, 0xFFEF) || Between(cp, 0x20000, 0x3FFFF);
 }
 
+/// Katakana and its long vowel mark, but not the middle dot that stands between words: a run of
+/// them is one borrowed word (ジェットパック), kept whole like a word between spaces.
+bool IsKatakanaWord(char32_t cp) {
+    return (Between(cp, 0x30A1, 0x30FF) && cp != 0x30FB) || Between(cp, 0x31F0, 0x31FF) || Between(cp, 0xFF66, 0xFF9F);
+}
+
 bool IsDigit(char32_t cp) { return Between(cp, U'0', U'9') || Between(cp, 0xFF10, 0xFF19); }
 
 /// Letters of the alphabetic scripts the game's fonts draw (Latin, Greek, Cyrillic and their
@@ -63,7 +69,7 @@ bool MayBreakBetween(char32_t previous, char32_t next) {
     // Korean keeps a word whole even when it holds Han characters; a number keeps its unit.
     if (IsHangul(previous) || IsHangul(next)) return false;
     if (IsDigit(previous) || IsDigit(next)) return false;
-    return true;
+    return !(IsKatakanaWord(previous) && IsKatakanaWord(next));
 }
 
 }  // namespace

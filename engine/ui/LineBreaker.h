@@ -6,8 +6,8 @@ namespace cv {
 
 /// Where a line of text may end, by the writing rules of the scripts it holds: words of Latin,
 /// Cyrillic and Korean text end at spaces (Korean words are never cut between syllables); Japanese
-/// and Chinese may break between characters, but no line starts with closing punctuation, the long
-/// vowel mark or a small kana, and none ends with an opening bracket. No-break spaces (U+00A0,
+/// and Chinese may break between characters, but not inside a katakana word, no line starts with
+/// closing punctuation, the long vowel mark or a small kana, and none ends with an opening bracket. No-break spaces (U+00A0,
 /// U+202F) hold a number to its unit, and digits stay with the characters they touch.
 class LineBreaker {
 public:

@@ -54,6 +54,7 @@ struct LabelCase {
     float fontSize;
     bool wrap;
     bool bold;
+    bool oneWord = false;  // a label of one word, which no language lets break
 };
 
 void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.language << " " << c.key; }
@@ -93,8 +94,8 @@ TEST_P(ShippedLabelBreakTest, KeepsItsWordsWholeAndStaysInItsBox) {
         EXPECT_EQ(CutWords(*value, drawn.lines), std::vector<std::string>{}) << *value;
         const float scale = screen.y / 1080.0f;
         EXPECT_LE(renderer.quads.back().Bounds().w, c.box.x * scale + 1.0f) << *value;
-        if (!c.wrap) {
-            EXPECT_EQ(drawn.lines.size(), 1u) << "a single word needs no second line";
+        if (!c.wrap || c.oneWord) {
+            EXPECT_EQ(drawn.lines.size(), 1u) << "one word, one line";
         }
     }
 }
@@ -102,10 +103,10 @@ TEST_P(ShippedLabelBreakTest, KeepsItsWordsWholeAndStaysInItsBox) {
 // Boxes and sizes as the scenes build them.
 INSTANTIATE_TEST_SUITE_P(
     AsSeen, ShippedLabelBreakTest,
-    ::testing::Values(LabelCase{"ru_RU", "ShopRowGunReload", {206, 112}, 30, true, true},
-                      LabelCase{"jp_JP", "ShopRowSpeed", {206, 112}, 30, true, true},
-                      LabelCase{"ru_RU", "ShopRowSpeed", {206, 112}, 30, true, true},
-                      LabelCase{"de_DE", "ShopRowGunRotate", {206, 112}, 30, true, true},
+    ::testing::Values(LabelCase{"ru_RU", "ShopRowGunReload", {206, 112}, 30, true, true, true},
+                      LabelCase{"jp_JP", "ShopRowSpeed", {206, 112}, 30, true, true, true},
+                      LabelCase{"ru_RU", "ShopRowSpeed", {206, 112}, 30, true, true, true},
+                      LabelCase{"de_DE", "ShopRowGunRotate", {206, 112}, 30, true, true, true},
                       LabelCase{"ru_RU", "LandingLand", {296, 130}, 55, false, true},
                       LabelCase{"ru_RU", "LandingInventoryTab", {312, 110}, 46, false, true},
                       LabelCase{"kr_KR", "AmmoRefillGold", {330, 96}, 24, false, true},

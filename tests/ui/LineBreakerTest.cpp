@@ -45,11 +45,12 @@ TEST(LineBreakerTest, LinesBreakWhereTheLanguageAllows) {
         // Japanese and Chinese: between characters, but not before closing marks and small kana
         // nor after opening brackets.
         {"Japanese between characters", "地底の宝物", "地|底|の|宝|物"},
-        {"a jetpack is broken only between full kana", "ジェットパック", "ジェッ|ト|パッ|ク"},
+        {"a katakana word stays whole", "ジェットパックで飛ぶ", "ジェットパック|で|飛|ぶ"},
         {"stops and commas stay at the line's end", "掘る。撃つ、守る", "掘|る。|撃|つ、|守|る"},
-        {"the long vowel mark and middle dot stay", "シェルター・ゴールド", "シェ|ル|ター・|ゴー|ル|ド"},
+        {"the long vowel mark and middle dot stay", "シェルター・ゴールド", "シェルター・|ゴールド"},
         {"brackets stay with what they enclose", "「砲台」（強化）", "「砲|台」|（強|化）"},
-        {"small kana", "ッゃゅょァィ", "ッゃゅょァィ"},
+        {"small kana", "あっゃゅょ", "あっゃゅょ"},
+        {"small katakana after hiragana", "はァィ", "はァィ"},
         {"exclamation and question marks", "来た！なぜ？", "来|た！|な|ぜ？"},
         {"a number keeps its counter", "0.1秒速く", "0.1秒|速|く"},
         {"a Latin word in Japanese", "HPが20増える", "HP|が20増|え|る"},
