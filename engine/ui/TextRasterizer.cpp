@@ -272,8 +272,7 @@ std::optional<Arrangement> Fit(const Shaped& shaped, const FontChain& chain, con
                               [](const Arrangement& a) { return !a.tooWide; }))
         return narrow;
     if (wordFloor < best->pixelSize) best = Arrange(shaped, chain, layout, wordFloor, own);
-    if (best && best->tooWide && own == Wrapping::None)
-        best = Arrange(shaped, chain, layout, best->pixelSize, Wrapping::AtOpportunities);
+    // Cutting breaks at every opportunity first, so a label meant for one line wraps at its spaces.
     if (best && best->tooWide) best = Arrange(shaped, chain, layout, best->pixelSize, Wrapping::InsideWords);
     return best;
 }
