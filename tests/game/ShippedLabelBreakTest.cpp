@@ -31,7 +31,11 @@ std::vector<std::string> CutWords(const std::string& markup, const std::vector<s
             cuts.push_back("line " + std::to_string(k) + " is not the text's: " + lines[k]);
             break;
         }
-        if (k > 0 && !breaks[at]) {
+        // Korean breaks only at spaces, whatever the rules say otherwise.
+        const auto syllable = [&](std::size_t i) { return plain[i] >= 0xAC00 && plain[i] <= 0xD7A3; };
+        const bool koreanCut = k > 0 && at < plain.size() && !LineBreaker::IsBreakingSpace(plain[at - 1]) &&
+                               (syllable(at - 1) || syllable(at));
+        if (k > 0 && (!breaks[at] || koreanCut)) {
             const std::size_t from = at >= 6 ? at - 6 : 0;
             cuts.push_back(utf8::Encode(plain.substr(from, at - from)) + "|" + utf8::Encode(plain.substr(at, 6)));
         }
