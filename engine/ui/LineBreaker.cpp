@@ -15,9 +15,9 @@ bool IsHangul(char32_t cp) {
            Between(cp, 0xA960, 0xA97F) || Between(cp, 0xD7B0, 0xD7FF) || Between(cp, 0xFFA0, 0xFFDC);
 }
 
-/// Han, kana, CJK punctuation and full-width forms: text written without spaces between words.
+/// Han, kana, CJK punctuation and full-width forms (half-width Hangul among them, which the Korean
+/// rule below keeps whole): text written without spaces between words.
 bool IsIdeographic(char32_t cp) {
-    if (IsHangul(cp)) return false;
     return Between(cp, 0x2E80, 0x2FDF) || Between(cp, 0x3000, 0x303F) || Between(cp, 0x3040, 0x30FF) ||
            Between(cp, 0x31F0, 0x31FF) || Between(cp, 0x3200, 0x33FF) || Between(cp, 0x3400, 0x4DBF) ||
            Between(cp, 0x4E00, 0x9FFF) || Between(cp, 0xF900, 0xFAFF) || Between(cp, 0xFE30, 0xFE4F) ||
