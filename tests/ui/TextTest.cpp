@@ -178,8 +178,11 @@ TEST_P(TextFitTest, ShrinksBeforeItCutsAWord) {
     const Text::Drawn& drawn = text.LastDrawn();
     EXPECT_GE(drawn.pixelSize, c.lowest);
     EXPECT_LE(drawn.pixelSize, c.highest);
-    if (c.lines > 0) EXPECT_EQ(drawn.lines.size(), static_cast<std::size_t>(c.lines));
-    else EXPECT_GT(drawn.lines.size(), 1u);
+    if (c.lines > 0) {
+        EXPECT_EQ(drawn.lines.size(), static_cast<std::size_t>(c.lines));
+    } else {
+        EXPECT_GT(drawn.lines.size(), 1u);
+    }
     EXPECT_LE(renderer.quads.back().Bounds().w, c.box.x) << "inside its box";
 }
 
