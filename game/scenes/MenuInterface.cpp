@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "FadeAnimation.h"
-#include "Menu/Credits.h"
 #include "Menu/MaxSurviveText.h"
 #include "Menu/Menu.h"
 #include "Menu/MenuStarter.h"
@@ -56,18 +55,14 @@ constexpr float FadeStep = 0.04f;
 }  // namespace recommendation
 
 namespace credits {
-constexpr Vec2 Size{1100.0f, 700.0f};
+constexpr Vec2 Size{1100.0f, 560.0f};
 constexpr Vec2 TitleAt{0.0f, -80.0f};  // from the panel's top middle
 constexpr Vec2 TitleSize{900.0f, 90.0f};
 constexpr float TitleText = 60.0f;
 constexpr Vec2 BodyAt{0.0f, -190.0f};
 constexpr Vec2 BodySize{900.0f, 110.0f};
 constexpr float BodyText = 34.0f;
-constexpr Vec2 LinkSize{320.0f, 116.0f};
-constexpr float LinkText = 36.0f;
-constexpr float LinksY = -340.0f;
-constexpr float LinkStep = 340.0f;
-constexpr Vec2 ThanksAt{0.0f, -470.0f};
+constexpr Vec2 ThanksAt{0.0f, -320.0f};
 constexpr Vec2 ThanksSize{900.0f, 70.0f};
 constexpr Vec2 CloseAt{0.0f, 100.0f};  // from the panel's bottom middle
 constexpr Vec2 CloseSize{480.0f, 116.0f};
@@ -121,26 +116,10 @@ struct CreditsControls {
 CreditsControls BuildCredits(cv::Engine& engine, SceneObject& canvas, cv::Button& open, cv::AudioSource* click) {
     FadeAnimation& fade = Panel(engine, "CreditsPanel", canvas, {0.5f, 0.5f}, {}, credits::Size);
     SceneObject& panel = fade.Owner();
-    auto& links = panel.AddComponent<Menu::Credits>();
     SceneObject& title = UiNode(engine, "CreditsTitle", panel, {0.5f, 1.0f}, credits::TitleAt, credits::TitleSize);
     LocalizedWords(title, "CreditsTitle", credits::TitleText, Ember, cv::HorizontalAlign::Center, true);
     SceneObject& body = UiNode(engine, "CreditsText", panel, {0.5f, 1.0f}, credits::BodyAt, credits::BodySize);
     LocalizedWords(body, "CreditsText", credits::BodyText, Ink, cv::HorizontalAlign::Center, false, true, true);
-    struct Link {
-        const char* name;
-        const char* key;
-        void (Menu::Credits::*open)();
-    };
-    const Link all[] = {{"GitHubButton", "CreditsGitHub", &Menu::Credits::GitHub},
-                        {"TelegramButton", "CreditsTelegram", &Menu::Credits::Telegram},
-                        {"PlayMarketButton", "CreditsPlayMarket", &Menu::Credits::PlayMarket}};
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 at{credits::LinkStep * static_cast<float>(i - 1), credits::LinksY};
-        TextButton(engine, all[i].name, panel, {0.5f, 1.0f}, at, credits::LinkSize, all[i].key, nullptr, click,
-                   credits::LinkText)
-            .OnClick()
-            .Add(&links, all[i].open);
-    }
     SceneObject& thanks = UiNode(engine, "CreditsThanks", panel, {0.5f, 1.0f}, credits::ThanksAt, credits::ThanksSize);
     LocalizedWords(thanks, "CreditsThanks", credits::BodyText, Muted);
     cv::Button& close = TextButton(engine, "CreditsBackButton", panel, {0.5f, 0.0f}, credits::CloseAt, credits::CloseSize,

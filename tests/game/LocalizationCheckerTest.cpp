@@ -79,7 +79,7 @@ TEST(LanguageCheckerTest, ShippedFilesAreAllPresentAndAgreeWithEnglish) {
     const CheckResult result = RunChecker(dir, expect);
     EXPECT_EQ(result.code, 0);
     EXPECT_TRUE(AllLinesAreWarnings(result.output)) << result.output;
-    EXPECT_NE(result.output.find("de_DE.json: warning: items[29]: \"CreditsGitHub\" is the same as in en_US.json"),
+    EXPECT_NE(result.output.find("de_DE.json: warning: items[39]: \"SettingsVSync\" is the same as in en_US.json"),
               std::string::npos)
         << result.output;
 }

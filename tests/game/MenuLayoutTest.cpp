@@ -68,7 +68,7 @@ TEST_P(MenuLayoutTest, TheCreditsFit) {
     Open();
     Tap("CreditsButton");
     ExpectLaidOut({"CreditsTitle", "CreditsText", "CreditsThanks"},
-                  {"GitHubButton", "TelegramButton", "PlayMarketButton", "CreditsBackButton"});
+                  {"CreditsBackButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest, ::testing::Values(cv::Vec2{1280.0f, 720.0f}, cv::Vec2{2400.0f, 1080.0f}),

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Localization/LocalizationManager.h"
-#include "Menu/Credits.h"
 #include "MenuTestScene.h"
 #include "render/Animator.h"
+#include "ui/Button.h"
 #include "ui/KeyboardState.h"
 #include "ui/Text.h"
 
@@ -93,19 +93,22 @@ TEST_F(MenuSceneTest, TheRecommendationPlaysStartThenEndAndIsHiddenAfterThat) {
     EXPECT_FALSE(Shown("RecommendationPanel"));
 }
 
-TEST_F(MenuSceneTest, TheCreditsLinksOpenOurPagesAndEscapeClosesThem) {
+// The project has no pages on the web, so the credits offer no links: only the back control, which
+// Escape presses.
+TEST_F(MenuSceneTest, TheCreditsHoldNoLinksAndEscapeClosesThem) {
     OpenMenu();
     Tap("CreditsButton");
     Step(10);
-    std::vector<std::string> opened;
-    Named("CreditsPanel").GetComponent<Menu::Credits>()->openUrl = [&](std::string_view url) {
-        opened.emplace_back(url);
-        return true;
-    };
-    for (const char* link : {"GitHubButton", "TelegramButton", "PlayMarketButton"}) Tap(link);
-    EXPECT_EQ(opened, (std::vector<std::string>{std::string(Menu::Credits::GitHubUrl), std::string(Menu::Credits::TelegramUrl),
-                                                std::string(Menu::Credits::PlayMarketUrl)}));
-    for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://cindervault.example/", 0), 0u) << url;
+    int buttons = 0;
+    for (const auto& o : engine.Objects())
+        if (o->IsAlive() && o->ActiveInHierarchy() && o->GetComponent<cv::Button>())
+            for (const cv::SceneObject* p = o.get(); p; p = p->Parent())
+                if (p->Name() == "CreditsPanel") {
+                    EXPECT_EQ(o->Name(), "CreditsBackButton");
+                    ++buttons;
+                    break;
+                }
+    EXPECT_EQ(buttons, 1);
     Press("Escape");
     Step(40);
     EXPECT_FALSE(Shown("CreditsPanel"));
