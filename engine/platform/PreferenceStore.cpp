@@ -189,7 +189,7 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
 
 void PreferenceStore::Write() {
     // Another launch on this folder must not replace the file between our read of it and our rename.
-    const FolderLock lock(folder_);
+    const FolderLock lock(folder_, file_);
     if (!lock.Held()) Log::Error("Preferences: " + lock.Problem() + "; saving without the lock");
     const LoadedFile onDisk = LoadFile(file_);
     const OnDisk state = Classify(onDisk);

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +86,23 @@ TEST_F(SharedPreferenceFolderTest, AnotherLaunchsSideFilesAreNotInTheWay) {
     store.SetInt("MaxSurviveDays", 2);
     EXPECT_EQ(store.WriteCount(), 2u);
     EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+}
+
+// A launch stopped in the middle of a save (a debugger, a suspended terminal) keeps the folder locked
+// without ever saving: the other launch waits out its patience, says so once and still saves.
+TEST_F(SharedPreferenceFolderTest, ALockHolderThatNeverSavesHoldsTheOtherLaunchOnlyForItsPatience) {
+    PreferenceStore store;
+    Launch(store, temp_.Path());
+    const int stuck = ::open(temp_.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(stuck, 0);
+    ASSERT_EQ(::flock(stuck, LOCK_EX | LOCK_NB), 0);
+    store.SetInt("MaxSurviveDays", 4);
+    ::close(stuck);
+    ASSERT_EQ(log_.Errors().size(), 1u);
+    EXPECT_NE(log_.Errors().front().find("without a save"), std::string::npos) << log_.Errors().front();
+    PreferenceStore next;
+    next.Open(temp_.Path());
+    EXPECT_EQ(next.GetInt("MaxSurviveDays"), 4);
 }
 
 constexpr int kRounds = 150;
