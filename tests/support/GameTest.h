@@ -1,23 +1,30 @@
 #pragma once
 #include "core/Engine.h"
+#include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "scenes/GameDataAsset.h"
 #include "support/EngineTest.h"
+#include "support/ShippedData.h"
 #include "support/TempFolder.h"
 
 namespace cv::test {
 
-/// A headless engine with a fresh preference store in a temporary folder, and the landing choices
-/// as shipped: the game keeps them for the whole process, so one test's landing is not the next's.
+/// A headless engine with a fresh preference store in a temporary folder, the shipped data folder
+/// and the landing choices as shipped: the game keeps both for the whole process, so what one test
+/// chose is not the next's.
 class GameTest : public EngineTest {
 protected:
-    GameTest() {
+    GameTest() : previousDataRoot_(DataFolder::Root()) {
         scenes::GameDataAsset() = scenes::ShippedGameData();
+        DataFolder::SetRoot(ShippedData());
         store.Open(prefsFolder.Path());
         Prefs::Install(&store);
     }
-    ~GameTest() override { Prefs::Install(nullptr); }
+    ~GameTest() override {
+        Prefs::Install(nullptr);
+        DataFolder::SetRoot(previousDataRoot_);
+    }
 
     /// Reopens the store from its file, as the next launch would.
     void Relaunch() {
@@ -27,6 +34,9 @@ protected:
 
     TempFolder prefsFolder;
     PreferenceStore store;
+
+private:
+    std::filesystem::path previousDataRoot_;
 };
 
 }  // namespace cv::test

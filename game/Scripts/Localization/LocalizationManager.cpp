@@ -47,7 +47,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
     if (!text) throw std::runtime_error("language file of \"" + langName + "\" is missing");
     const LocalizationData data = LocalizationData::FromJson(*text);
     _localizedText.Refill(data.items);
-    cv::Prefs::SetString(LanguageKey, langName);
+    // Every scene loads its language: only a change is worth a save.
+    if (cv::Prefs::GetString(LanguageKey) != langName) cv::Prefs::SetString(LanguageKey, langName);
     IsReady = true;
     OnLanguageChanged.Invoke();
 }
