@@ -110,7 +110,8 @@ bool Application::Start() {
     if (options_.record && !StartRecording()) return false;
     if (options_.autoplay)
         autoplayer_ = std::make_unique<autoplay::Autoplayer>(engine_, *runner_, seed_,
-                                                             autoplay::Autoplayer::Landing{options_.planet, options_.upgrade});
+                                                             autoplay::Autoplayer::Landing{options_.planet, options_.upgrade},
+                                                             *autoplay::Skill::Named(options_.autoplaySkill));
 
     // What the landing menu would have chosen, for a game started directly.
     DataBase::GameData& landing = scenes::GameDataAsset();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "InputScript.h"
+#include "autoplay/Skill.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,8 @@ std::string Usage() {
            "                    a pipe, a device or a folder is refused)\n"
            "  --autoplay [GAMES] the built-in player plays through the game's own controls; with GAMES\n"
            "                    (1 or more), the run ends once that many games are over\n"
+           "  --autoplay-skill S how well the built-in player plays: novice, regular (the default) or\n"
+           "                    expert\n"
            "  --report          print a JSON summary of the run as the last line\n"
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
@@ -76,6 +79,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--input", [&](const std::string& v) { return !v.empty() && (o.input = v, true); }},
         {"--record", [&](const std::string& v) { return !v.empty() && (o.record = v, true); }},
         {"--shots", [&](const std::string& v) { return !v.empty() && (o.shots = v, true); }},
+        {"--autoplay-skill", [&](const std::string& v) { return autoplay::Skill::Named(v) && (o.autoplaySkill = v, true); }},
         {"--planet", [&](const std::string& v) { return ParseNumber<int>(v, o.planet, -1, 3); }},
         {"--upgrade", [&](const std::string& v) { return ParseNumber<int>(v, o.upgrade, -1, 2); }},
     };

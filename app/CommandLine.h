@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::filesystem::path> shots;
     /// The built-in player plays; a count above 0 ends the run once that many games are over.
     std::optional<int> autoplay;
+    /// How well the built-in player plays: novice, regular or expert.
+    std::string autoplaySkill = "regular";
     bool report = false;
     bool dumpMap = false;
     /// Check the language files of this folder (empty: the data folder's) and exit.

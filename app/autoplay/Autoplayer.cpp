@@ -33,10 +33,12 @@ constexpr cv::Vec2 Console{4.5f, -7.6f};
 constexpr float AtConsole = 0.5f;
 // Out of the shaft's top (the shelter zone, where the cargo goes to the converter, starts at -8.2).
 constexpr float ShaftTopY = -8.0f;
-// Pieces of ore towed before heading home: drawn per game between these.
-constexpr int FewestTowed = 8, MostTowed = 16;
-// One sapphire repairs this much; repair once a whole repair is missing.
+// One sapphire repairs this much; a careful player repairs once a whole repair is missing.
 constexpr float RepairHp = 40.0f;
+// A player's aim errs anew this often, seconds.
+constexpr double AimDrawSeconds = 1.0;
+// The aim's own random source is the run's seed mixed with this, apart from the choices' source.
+constexpr uint32_t AimSalt = 0x9e3779b9u;
 // A new day has started when the attack is over and this much of the day is left.
 constexpr float CalmSeconds = 20.0f;
 
@@ -44,9 +46,11 @@ const std::array<const char*, 3> Dismissals{"QuickTipOKButton", "HouseAdCloseBut
 
 }  // namespace
 
-Autoplayer::Autoplayer(cv::Engine& engine, InputCommandRunner& runner, uint32_t seed, Landing landing)
-    : engine_(engine), reader_(engine), driver_(runner), planner_(TunnelPlanner::Costs{}),
-      policy_(Priority, Reserve), random_(seed), landing_(landing) {
+Autoplayer::Autoplayer(cv::Engine& engine, InputCommandRunner& runner, uint32_t seed, Landing landing, Skill skill)
+    : engine_(engine), reader_(engine, skill.reactionSeconds), driver_(runner),
+      planner_(TunnelPlanner::Costs{}, skill.rows.value_or(KnownGrid::Rows)),
+      policy_(Priority, Reserve, skill.oneCheapBuyPerVisit ? PurchasePolicy::Pick::Cheapest : PurchasePolicy::Pick::EarliestStep),
+      random_(seed), aimRandom_(seed ^ AimSalt), landing_(landing), skill_(skill) {
     NewScene();
 }
 
@@ -68,7 +72,7 @@ void Autoplayer::NewScene() {
     way_.reset();
     // Each game explores to its own side first and tows its own load.
     sideBias_ = std::uniform_int_distribution<int>(0, 1)(random_) ? 1.0f : -1.0f;
-    cargoToTow_ = std::uniform_int_distribution<int>(FewestTowed, MostTowed)(random_);
+    cargoToTow_ = std::uniform_int_distribution<int>(skill_.fewestTowed, skill_.mostTowed)(random_);
 }
 
 void Autoplayer::Act(double seconds) {
@@ -105,6 +109,16 @@ void Autoplayer::Land() {
 
 bool Autoplayer::AtHome(const Situation& s) const { return (s.miner - Console).Length() < AtConsole; }
 
+std::optional<Offer> Autoplayer::ToBuy(const Situation& s) const {
+    if (skill_.oneCheapBuyPerVisit && boughtThisVisit_) return std::nullopt;
+    return policy_.Choose(s.offers, s.wallet);
+}
+
+bool Autoplayer::WantsRepair(const Situation& s) const {
+    if (s.wallet.sapphire <= 0) return false;
+    return skill_.repairBelowHp ? s.shelterHp < *skill_.repairBelowHp : s.shelterMaxHp - s.shelterHp >= RepairHp;
+}
+
 cv::Vec2 Autoplayer::FlyTo(cv::Vec2 miner, cv::Vec2 target) {
     // Full pull while far, easing off near the point so the miner stops on it.
     constexpr float EaseDistance = 0.5f, StopDistance = 0.1f;
@@ -135,7 +149,8 @@ void Autoplayer::Play(const Situation& s) {
     }
     const bool attack = s.alert || s.enemiesAlive > 0;
     const bool home = AtHome(s);
-    if (home && !attack && s.cargo == 0 && policy_.Choose(s.offers, s.wallet) && reader_.Shown("ImprovementsButton")) {
+    if (!home) boughtThisVisit_ = false;
+    if (home && !attack && s.cargo == 0 && ToBuy(s) && reader_.Shown("ImprovementsButton")) {
         driver_.Pull({});
         shopTaps_ = 0;
         TapSoon("ImprovementsButton", GameTapGap);
@@ -144,7 +159,7 @@ void Autoplayer::Play(const Situation& s) {
     if (attack && home) {
         driver_.Pull({});
         // A last look at the shop, then the turret.
-        if (policy_.Choose(s.offers, s.wallet) && reader_.Shown("ImprovementsButton")) {
+        if (ToBuy(s) && reader_.Shown("ImprovementsButton")) {
             shopTaps_ = 0;
             TapSoon("ImprovementsButton", GameTapGap);
         } else if (reader_.Shown("BattleModeButton")) {
@@ -218,7 +233,7 @@ void Autoplayer::Dig(const Situation& s) {
 }
 
 void Autoplayer::Shop(const Situation& s) {
-    const std::optional<Offer> offer = policy_.Choose(s.offers, s.wallet);
+    const std::optional<Offer> offer = ToBuy(s);
     // A shop that does not answer as expected is left after a few taps.
     constexpr int MostTaps = 12;
     if (!offer || shopTaps_ >= MostTaps) {
@@ -226,8 +241,10 @@ void Autoplayer::Shop(const Situation& s) {
         return;
     }
     const Boost* selected = Improvements::Instance ? Improvements::Instance->Selection() : nullptr;
-    const std::string& control = selected && selected->Owner().Name() == offer->control ? "ShopAcceptButton" : offer->control;
-    if (TapSoon(control, GameTapGap)) ++shopTaps_;
+    const bool accept = selected && selected->Owner().Name() == offer->control;
+    if (!TapSoon(accept ? "ShopAcceptButton" : offer->control, GameTapGap)) return;
+    ++shopTaps_;
+    if (accept) boughtThisVisit_ = true;
 }
 
 void Autoplayer::Fight(const Situation& s) {
@@ -236,8 +253,7 @@ void Autoplayer::Fight(const Situation& s) {
         TapSoon("LeaveBattleButton", GameTapGap);
         return;
     }
-    if (s.shelterMaxHp - s.shelterHp >= RepairHp && s.wallet.sapphire > 0 && reader_.Shown("RepairButton") &&
-        TapSoon("RepairButton", GameTapGap))
+    if (WantsRepair(s) && reader_.Shown("RepairButton") && TapSoon("RepairButton", GameTapGap))
         return;
     if (s.magazine == 0) {
         driver_.Hold("FireButton", false);
@@ -251,7 +267,12 @@ void Autoplayer::Fight(const Situation& s) {
     std::vector<cv::Vec2> aims;
     for (const Foe& foe : s.enemies)
         aims.push_back(TurretAim::Lead(s.gunHub, scenes::defence::BarrelLength, BulletSpeed, foe.at, foe.velocity));
-    const TurretAim::Order order = TurretAim(s.gunTurnDegrees, scenes::defence::BulletReach).Aim(s.gunHub, s.gunDegrees, aims, s.gunDegrees);
+    if (now_ - aimDrawnAt_ >= AimDrawSeconds) {
+        aimOff_ = std::uniform_real_distribution<float>(-skill_.aimSpreadDegrees, skill_.aimSpreadDegrees)(aimRandom_);
+        aimDrawnAt_ = now_;
+    }
+    const TurretAim::Order order =
+        TurretAim(s.gunTurnDegrees, scenes::defence::BulletReach).Aim(s.gunHub, s.gunDegrees, aims, s.gunDegrees, aimOff_);
     const std::string toward = order.turn > 0 ? "TurnLeftButton" : "TurnRightButton";
     const std::string away = order.turn > 0 ? "TurnRightButton" : "TurnLeftButton";
     driver_.Hold(away, false);

@@ -18,10 +18,13 @@ std::optional<Offer> PurchasePolicy::Choose(const std::vector<Offer>& offers, Re
                pays(wallet.raspberyl, o.price.raspberyl, reserve_.raspberyl) &&
                pays(wallet.sapphire, o.price.sapphire, reserve_.sapphire);
     };
+    const auto order = [&](const Offer& o) {
+        return pick_ == Pick::Cheapest ? o.price.gold + o.price.raspberyl + o.price.sapphire : o.step;
+    };
     const Offer* best = nullptr;
     for (const Offer& o : offers) {
         if (!affordable(o)) continue;
-        if (!best || o.step < best->step || (o.step == best->step && Rank(o.kind) < Rank(best->kind))) best = &o;
+        if (!best || order(o) < order(*best) || (order(o) == order(*best) && Rank(o.kind) < Rank(best->kind))) best = &o;
     }
     if (!best) return std::nullopt;
     return *best;

@@ -20,13 +20,15 @@ struct Offer {
     Resources price;
 };
 
-/// Which improvement to buy: the earliest step of any chain the wallet can pay while keeping a reserve
-/// of what the step costs (a gold for the magazine, a sapphire for a repair), chains in the order of
-/// `priority` on a tie.
+/// Which improvement to buy: of the steps the wallet can pay while keeping a reserve of what the step
+/// costs (a gold for the magazine, a sapphire for a repair), the earliest step of any chain or the
+/// cheapest (fewest resources in all), chains in the order of `priority` on a tie.
 class PurchasePolicy {
 public:
-    explicit PurchasePolicy(std::vector<std::string> priority, Resources reserve)
-        : priority_(std::move(priority)), reserve_(reserve) {}
+    enum class Pick { EarliestStep, Cheapest };
+
+    PurchasePolicy(std::vector<std::string> priority, Resources reserve, Pick pick = Pick::EarliestStep)
+        : priority_(std::move(priority)), reserve_(reserve), pick_(pick) {}
 
     /// The offer to buy now, or nullopt to keep the wallet.
     std::optional<Offer> Choose(const std::vector<Offer>& offers, Resources wallet) const;
@@ -36,6 +38,7 @@ private:
 
     std::vector<std::string> priority_;
     Resources reserve_;
+    Pick pick_;
 };
 
 }  // namespace app::autoplay

@@ -138,7 +138,7 @@ void SituationReader::ReadScene(Situation& s) {
             if (gap > 0.0) seen.velocity = (at - before->second.at) / static_cast<float>(gap);
         }
         sightings[enemy] = seen;
-        if (now_ - seen.since >= ReactionSeconds) s.enemies.push_back({at, seen.velocity});
+        if (now_ - seen.since >= reactionSeconds_) s.enemies.push_back({at, seen.velocity});
     }
     sightings_ = std::move(sightings);  // one that left the screen is noticed afresh when it comes back
     for (const cv::Ref<Resource>& ref : pieces_)

@@ -19,13 +19,12 @@ namespace app::autoplay {
 
 /// Reads what the player can see from the running game, without changing anything in it: only what
 /// the camera shows. The mine's cells are remembered as last seen; an attacker counts once it has
-/// been on screen for a quick player's reaction time.
+/// been on screen for the player's reaction time.
 class SituationReader {
 public:
-    /// Seconds from an attacker's coming on screen to the player's noticing it.
-    static constexpr double ReactionSeconds = 0.25;
-
-    explicit SituationReader(const cv::Engine& engine) : engine_(engine) {}
+    /// reactionSeconds: from an attacker's coming on screen to the player's noticing it.
+    SituationReader(const cv::Engine& engine, double reactionSeconds)
+        : engine_(engine), reactionSeconds_(reactionSeconds) {}
 
     /// The run time of the next read, seconds.
     void SetTime(double seconds) { now_ = seconds; }
@@ -56,6 +55,7 @@ private:
     void FindPooled(double seconds);
 
     const cv::Engine& engine_;
+    double reactionSeconds_;
     std::vector<cv::Ref<EnemySystem::EnemyBase>> enemies_;
     std::vector<cv::Ref<Resource>> pieces_;
     std::optional<KnownGrid> seen_;

@@ -62,7 +62,7 @@ std::optional<TunnelPlanner::Way> TunnelPlanner::Search(
         constexpr std::array<Map::Cell, 4> Steps{Map::Cell{0, 1}, Map::Cell{0, -1}, Map::Cell{1, 0}, Map::Cell{-1, 0}};
         for (const Map::Cell step : Steps) {
             const Map::Cell next{cell.x + step.x, cell.y + step.y};
-            if (!Inside(next)) continue;
+            if (!Inside(next) || next.y >= rows_) continue;
             const std::optional<float> enter = EnterSeconds(grid.At(next), drillPower);
             if (!enter) continue;
             const float total = seconds + *enter;

@@ -23,7 +23,8 @@ public:
         float seconds = 0.0f;
     };
 
-    explicit TunnelPlanner(Costs costs) : costs_(costs) {}
+    /// rows: the miner keeps to the mine's top rows (and the shelter above them).
+    explicit TunnelPlanner(Costs costs, int rows = KnownGrid::Rows) : costs_(costs), rows_(rows) {}
 
     /// To the nearest rock in view that holds ore.
     std::optional<Way> ToOre(const KnownGrid& grid, Map::Cell from, int drillPower) const;
@@ -44,6 +45,7 @@ private:
                               bool firstGoal) const;
 
     Costs costs_;
+    int rows_;
 };
 
 }  // namespace app::autoplay

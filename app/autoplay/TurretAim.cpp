@@ -40,7 +40,7 @@ cv::Vec2 TurretAim::Lead(cv::Vec2 hub, float muzzle, float bulletSpeed, cv::Vec2
 }
 
 TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies,
-                                float restDegrees) const {
+                                float restDegrees, float offDegrees) const {
     // Nearest in time: how long an enemy takes to reach the shelter against how long the turret takes
     // to turn to it, so the turret does not swing between two enemies at about the same distance.
     const cv::Vec2* nearest = nullptr;
@@ -58,7 +58,7 @@ TurretAim::Order TurretAim::Aim(cv::Vec2 hub, float barrelDegrees, const std::ve
     float fireWithin = 0.0f;
     if (nearest) {
         const cv::Vec2 to = *nearest - hub;
-        wanted = cv::math::Atan2(to.y, to.x) * cv::Rad2Deg;
+        wanted = cv::math::Atan2(to.y, to.x) * cv::Rad2Deg + offDegrees;
         fireWithin = std::max(NarrowestFireDegrees, cv::math::Atan2(TargetHalfWidth, to.Length()) * cv::Rad2Deg);
     }
     const float error = OnArc(wanted) - OnArc(barrelDegrees);

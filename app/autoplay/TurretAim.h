@@ -25,8 +25,10 @@ public:
     static cv::Vec2 Lead(cv::Vec2 hub, float muzzle, float bulletSpeed, cv::Vec2 at, cv::Vec2 velocity);
 
     /// hub: where the gun turns; barrelDegrees: where it points, counterclockwise from the right.
-    /// `rest` is where to point while no enemy is there.
-    Order Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies, float restDegrees) const;
+    /// `rest` is where to point while no enemy is there; `offDegrees` is how far the player's aim
+    /// misses the enemy (counterclockwise).
+    Order Aim(cv::Vec2 hub, float barrelDegrees, const std::vector<cv::Vec2>& enemies, float restDegrees,
+              float offDegrees = 0.0f) const;
 
 private:
     float turnDegrees_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/PurchasePolicy.h"
+#include "autoplay/Skill.h"
 #include "autoplay/TurretAim.h"
 
 namespace {
@@ -39,6 +40,56 @@ TEST(AutoplayChoiceTest, TheEarliestAffordableStepIsBoughtKeepingTheReserve) {
         const std::optional<Offer> choice = policy.Choose(offers, c.wallet);
         EXPECT_EQ(choice ? std::optional<std::string>(choice->control) : std::nullopt, c.bought) << c.why;
     }
+}
+
+// A novice buys the cheapest step it can pay, not the earliest.
+TEST(AutoplayChoiceTest, ANoviceBuysTheCheapestStepItCanPay) {
+    const PurchasePolicy policy({"drill", "gunPower", "shelterHP"}, Resources{1, 0, 1}, PurchasePolicy::Pick::Cheapest);
+    const std::vector<Offer> offers{
+        {"gunPower", 0, "GunPowerBoost1", {9, 3, 0}},
+        {"shelterHP", 0, "ShelterHpBoost1", {6, 0, 1}},
+        {"drill", 2, "DrillBoost3", {4, 1, 0}},
+    };
+    struct Case {
+        Resources wallet;
+        std::optional<std::string> bought;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{4, 1, 0}, std::nullopt, "the drill would take the last gold"},
+        {{30, 30, 30}, "DrillBoost3", "the cheapest, though a later step"},
+        {{30, 0, 30}, "ShelterHpBoost1", "the drill needs a raspberyl"},
+        {{10, 3, 0}, "DrillBoost3", "the gun is affordable, the drill cheaper"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Offer> choice = policy.Choose(offers, c.wallet);
+        EXPECT_EQ(choice ? std::optional<std::string>(choice->control) : std::nullopt, c.bought) << c.why;
+    }
+}
+
+// Each profile's aim errs by up to its spread: aimed that far off the enemy it holds still and fires,
+// aimed on the enemy it turns away to its error.
+TEST(AutoplayChoiceTest, EachProfilesAimErrsByUpToItsSpread) {
+    struct Case {
+        const char* skill;
+        float spread;
+    };
+    const Case cases[]{{"novice", 6.0f}, {"regular", 3.0f}, {"expert", 1.0f}};
+    const TurretAim aim(0.5f);
+    const cv::Vec2 hub{0.0f, 0.0f};
+    const std::vector<cv::Vec2> enemy{{20.0f, 0.0f}};  // at 0 degrees
+    for (const Case& c : cases) {
+        const std::optional<app::autoplay::Skill> skill = app::autoplay::Skill::Named(c.skill);
+        ASSERT_TRUE(skill) << c.skill;
+        EXPECT_FLOAT_EQ(skill->aimSpreadDegrees, c.spread) << c.skill;
+        for (const float off : {-c.spread, c.spread}) {
+            const TurretAim::Order there = aim.Aim(hub, off, enemy, 0.0f, off);
+            EXPECT_EQ(there.turn, 0) << c.skill << " " << off;
+            EXPECT_TRUE(there.fire) << c.skill << " " << off;
+            EXPECT_EQ(aim.Aim(hub, 0.0f, enemy, 0.0f, off).turn, off > 0 ? 1 : -1) << c.skill << " " << off;
+        }
+    }
+    EXPECT_FALSE(app::autoplay::Skill::Named("master")) << "no such profile";
 }
 
 TEST(AutoplayChoiceTest, TheTurretTurnsOverTheTopToTheNearestEnemyAndFiresOnTarget) {

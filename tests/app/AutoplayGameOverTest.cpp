@@ -51,7 +51,7 @@ protected:
     cv::PhysicsWorld world{engine};
     cv::PointerRouter router;
     app::InputCommandRunner runner{engine, router, [](const std::string&) {}};
-    app::autoplay::Autoplayer player{engine, runner, 1, {1, -1}};
+    app::autoplay::Autoplayer player{engine, runner, 1, {1, -1}, *app::autoplay::Skill::Named("regular")};
     std::vector<std::string> scenes_{"Game"};
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoplay/KnownGrid.h"
+#include "autoplay/Skill.h"
 #include "autoplay/TunnelPlanner.h"
 
 namespace {
@@ -58,6 +59,20 @@ TEST(AutoplayPlannerTest, OreIsReachedTheQuickestWayThroughRockOfAnyStrength) {
     ASSERT_TRUE(strong);
     EXPECT_EQ(strong->cells.back(), (Map::Cell{Shaft - 2, 0}));
     EXPECT_EQ(strong->cells.front(), (Map::Cell{Shaft - 1, 0})) << "through the rock it drills";
+}
+
+// A novice keeps to the top rows: ore below them is left, and exploring stays above them.
+TEST(AutoplayPlannerTest, APlannerKeptToTheTopRowsNeverGoesBelowThem) {
+    const std::optional<app::autoplay::Skill> novice = app::autoplay::Skill::Named("novice");
+    ASSERT_TRUE(novice && novice->rows);
+    EXPECT_EQ(*novice->rows, 25);
+    const TunnelPlanner planner({}, 2);
+    const KnownGrid grid = Draw(Shaft, {"...", "###", "##o", "###"});
+    EXPECT_FALSE(planner.ToOre(grid, {Shaft, 0}, 1)) << "the ore is in the third row";
+    const auto explore = planner.Explore(grid, {Shaft, 0}, 1, 1.0f);
+    ASSERT_TRUE(explore);
+    for (const Map::Cell c : explore->cells) EXPECT_LT(c.y, 2);
+    EXPECT_TRUE(TunnelPlanner({}).ToOre(grid, {Shaft, 0}, 1)) << "with all rows it is reached";
 }
 
 TEST(AutoplayPlannerTest, HiddenCellsAreNeverPlannedThrough) {

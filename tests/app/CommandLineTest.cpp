@@ -30,6 +30,14 @@ TEST(CommandLineTest, AutoplayCountsGamesFromOne) {
                   std::string("--autoplay ") + count + ": the number of games counts from 1 (leave it out to play without end)");
 }
 
+TEST(CommandLineTest, TheBuiltInPlayersSkillIsOneOfThreeProfiles) {
+    EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.autoplaySkill, "regular") << "the default";
+    for (const char* skill : {"novice", "regular", "expert"})
+        EXPECT_EQ(ParseCommandLine({"--autoplay-skill", skill}).options.autoplaySkill, skill);
+    for (const char* skill : {"Novice", "", "master"})
+        EXPECT_EQ(ParseCommandLine({"--autoplay-skill", skill}).error, std::string("bad value '") + skill + "' for --autoplay-skill");
+}
+
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed", "4294967296"},

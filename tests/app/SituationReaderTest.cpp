@@ -1,5 +1,5 @@
 // What the built-in player reads from a running game: only what the camera shows, an attacker only
-// once a quick player would have noticed it.
+// once a player of the profile would have noticed it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "QuickTip.h"
 #include "autoplay/SituationReader.h"
+#include "autoplay/Skill.h"
 #include "core/Random.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/Scenes.h"
@@ -37,32 +38,43 @@ protected:
 };
 
 // A walker from a spawn point: while the camera does not show it the player knows of no enemy, and
-// it is reported a quarter of a second after it comes on screen, not before.
-TEST_F(SituationReaderTest, AnAttackerIsReadOnlyOnScreenAndAfterAQuickPlayersReaction) {
+// it is reported the profile's reaction time after it comes on screen, not before.
+TEST_F(SituationReaderTest, AnAttackerIsReadOnlyOnScreenAndAfterTheProfilesReaction) {
+    struct Case {
+        const char* skill;
+        double reaction;  // seconds from seeing to acting
+    };
+    const Case cases[]{{"novice", 1.0}, {"regular", 0.5}, {"expert", 0.25}};
     const cv::Vec2 spawn = EnemySystem::Wave::Instance->spawnPoints.front()->GetTransform().Position();
-    cv::SceneObject* copy = engine.Pool().Spawn("MagmaGolem", {spawn.x - 6.0f, spawn.y});  // well out of sight
-    ASSERT_NE(copy, nullptr);
-    const EnemySystem::EnemyBase& golem = *copy->GetComponent<EnemySystem::EnemyBase>();
-    SituationReader reader(engine);
     double seconds = 0.0;
-    std::optional<double> cameOn, noticed;
-    while (!noticed && seconds < 30.0) {
-        reader.SetTime(seconds);
-        const std::optional<app::autoplay::Situation> s = reader.Read();
-        ASSERT_TRUE(s);
-        if (!cameOn && golem.InView()) cameOn = seconds;
-        if (!s->enemies.empty()) {
-            ASSERT_TRUE(cameOn) << "read while the camera did not show it";
-            noticed = seconds;
+    for (const Case& c : cases) {
+        const std::optional<app::autoplay::Skill> skill = app::autoplay::Skill::Named(c.skill);
+        ASSERT_TRUE(skill) << c.skill;
+        cv::SceneObject* copy = engine.Pool().Spawn("MagmaGolem", {spawn.x - 6.0f, spawn.y});  // well out of sight
+        ASSERT_NE(copy, nullptr);
+        EnemySystem::EnemyBase& golem = *copy->GetComponent<EnemySystem::EnemyBase>();
+        SituationReader reader(engine, skill->reactionSeconds);
+        std::optional<double> cameOn, noticed;
+        const double until = seconds + 30.0;
+        while (!noticed && seconds < until) {
+            reader.SetTime(seconds);
+            const std::optional<app::autoplay::Situation> s = reader.Read();
+            ASSERT_TRUE(s);
+            if (!cameOn && golem.InView()) cameOn = seconds;
+            if (!s->enemies.empty()) {
+                ASSERT_TRUE(cameOn) << c.skill << ": read while the camera did not show it";
+                noticed = seconds;
+            }
+            Step();
+            seconds += FrameSeconds;
         }
+        ASSERT_TRUE(cameOn) << c.skill << ": never came on screen";
+        ASSERT_TRUE(noticed) << c.skill << ": never noticed";
+        EXPECT_GE(*noticed - *cameOn, c.reaction - 1e-6) << c.skill;
+        EXPECT_LT(*noticed - *cameOn, c.reaction + 0.1) << c.skill << ": noticed, then, without delay";
+        copy->SetActive(false);  // out of the way of the next profile's walker
         Step();
-        seconds += FrameSeconds;
     }
-    ASSERT_TRUE(cameOn) << "never came on screen";
-    ASSERT_TRUE(noticed) << "never noticed";
-    constexpr double QuickPlayer = 0.25;  // seconds from seeing to acting, at the quickest
-    EXPECT_GE(*noticed - *cameOn, QuickPlayer - 1e-6);
-    EXPECT_LT(*noticed - *cameOn, QuickPlayer + 0.1) << "noticed, then, without delay";
 }
 
 }  // namespace
