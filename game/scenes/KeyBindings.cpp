@@ -91,6 +91,8 @@ void BuildKeyBindings(cv::Engine& engine, const KeyTargets& targets) {
     cv::Button* raspberyl = ButtonOf(targets.raspberylRefill.Get());
     cv::Button* repair = ButtonOf(targets.shelterStatus->FindChild("RepairButton"));
 
+    // Made before the refill's key: the pad's X stands for both, and at the console the shop it
+    // opens covers the refills before that key looks.
     Shortcut(engine, "ShopKey", "E", {shop});
     // One key in and out of battle mode: only one of the two buttons shows at a time.
     Shortcut(engine, "BattleKey", "B", {leave, battle});

@@ -145,6 +145,20 @@ TEST_P(ConsoleKeyTest, TheShopKeyOpensTheShopAndFreezesTheGame) {
     EXPECT_EQ(engine.GetTime().timeScale, 0.0f);
 }
 
+// X stands for both E and R: at the console with an empty magazine, whose refills show outside battle
+// mode too, it opens the shop and the shop's panel keeps the refill from taking the same press.
+TEST_F(BattleKeysTest, PadXAtTheConsoleOpensTheShopWithoutRefilling) {
+    if (!AttachPad()) GTEST_SKIP() << "no virtual gamepad here";
+    ResourcesManager::Instance->ChangeGoldValue(2);
+    EmptyMagazine();
+    Step();
+    ASSERT_TRUE(Shown("GoldRefillButton"));
+    Tap(PadOf("pad X", SDL_CONTROLLER_BUTTON_X));
+    EXPECT_TRUE(Shown("ShopPanel"));
+    EXPECT_EQ(ResourcesManager::Instance->GoldCount(), 2);
+    EXPECT_EQ(Magazine(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, ConsoleKeyTest,
                          ::testing::Values(KeyOf("E", SDLK_e), PadOf("pad X", SDL_CONTROLLER_BUTTON_X)));
 
