@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window: a virtual X server, SDL's X11 video driver and real X input events
 # (xdotool clicks and key presses) that go from the menu through the landing into the mine, pause,
-# return to the menu and quit by the menu's exit button. Then checks the run's report (the scenes it
+# return to the menu and quit by the menu's exit button; then a second game fights day 1's wave on
+# key presses alone. Then checks the run's report (the scenes it
 # went through), X screenshots of the window (not blank), and that the run's recording replays
 # headless to the same report.
 #   run-window-test.sh GAME WINDOW_LAYOUT
@@ -139,14 +140,15 @@ click() {
 }
 last_frame() { awk '$1 == "frame" { f = $2 } END { print f + 0 }' "$recording"; }
 frame_after() { (($(last_frame) > $1)); }
-# press KEY: a real key press, held until the game has run a frame with it down, as a finger's press
-# lasts (the game reads keys once a frame).
+# press KEY [NAME]: a real key press, held until the game has run a frame with it down, as a finger's
+# press lasts (the game reads keys once a frame). NAME is the key's name as the game records it, when
+# it is not X's (the letters: X's b is the game's B).
 press() {
-  local downs
-  downs=$(count "key $1 down" "$recording")
+  local downs name="key ${2:-$1} down"
+  downs=$(count "$name" "$recording")
   xdotool keydown "$1"
-  wait_until 30 "key $1 in the game" more_than "key $1 down" "$recording" "$downs"
-  wait_until 30 "a frame with $1 down" frame_after "$(awk -v key="key $1 down" 'index($0, key) { f = $2 } END { print f }' "$recording")"
+  wait_until 30 "key $1 in the game" more_than "$name" "$recording" "$downs"
+  wait_until 30 "a frame with $1 down" frame_after "$(awk -v key="$name" 'index($0, key) { f = $2 } END { print f }' "$recording")"
   xdotool keyup "$1"
 }
 scene_loads() { count "loading scene '$1'" "$work/game.err"; }
@@ -199,4 +201,45 @@ timeout 20 xdotool windowfocus --sync "$win" mousemove --window "$win" "$x" "$y"
 await_end "$work/again.rec"
 same_report "in a window" "$(tail -n 1 "$work/window-replay.out")"
 cmp -s "$recording" "$work/again.rec" || fail "the windowed replay recorded another run"
-echo "window test passed: menu, landing, game, pause, menu and exit by real X input; replayed headless and in a window alike"
+
+# ---- one wave fought with key presses only ----
+# Day 1 on planet 0 sends one walker; the first run's saves hold the tip off. Its waits go by the game's clock; once the wave is fought the game is asked to quit as a
+# closed window asks it (SDL turns SIGTERM into a quit; a background job ignores SIGINT), and only
+# its report is checked: the day's wait makes it the longest part of this test.
+recording=$work/fight.rec
+start_in_window fight --scene Game --seed 1 --planet 0 --prefs "$work/prefs" --report --record "$recording"
+timeout 20 xdotool windowfocus --sync "$win" || fail "the fight's window takes no focus"
+# hold MILLISECONDS KEY...: the keys down for that long of the game's time.
+hold() {
+  local ms=$1
+  shift
+  xdotool keydown "$@"
+  wait_until $((60 + ms / 250)) "$ms ms of game time" game_ms_reached $(($(game_ms) + ms))
+  xdotool keyup "$@"
+}
+wait_game 1
+hold 500 Right Down  # into the console's corner of the shelter
+hold 500 Right
+wait_game 1
+press b B  # battle mode
+# The side the walker comes from is drawn as the day goes, and a window's frames come at the
+# machine's pace, so this player fires at both: once the walker stands at the shelter's wall, half a
+# magazine down to the left, then the rest down to the right (7 hits kill it).
+wait_until 200 "the attack" game_ms_reached 92000
+hold 1300 a
+hold 5200 f  # fire as fast as the gun reloads
+hold 2600 d
+hold 5200 f
+press q Q  # out of battle mode
+press e E  # the shop
+press Escape  # and closed
+wait_game 1
+kill -TERM "$game_pid"
+await_end "$recording"
+fight=$(tail -n 1 "$work/fight.out")
+for want in '"enemiesKilled":1' '"killsOffScreen":0' '"battleMode":false' '"timeScale":1'; do
+  [[ $fight == *"$want"* ]] || fail "the fight's report lacks $want: $fight"
+done
+[[ $fight =~ \"shotsFired\":([0-9]+) ]] && ((BASH_REMATCH[1] >= 7)) || fail "the turret fired too little: $fight"
+
+echo "window test passed: menu, landing, game, pause, menu and exit by real X input; replayed headless and in a window alike; one wave fought with key presses only"
