@@ -225,7 +225,7 @@ press b B  # battle mode
 # The side the walker comes from is drawn as the day goes, and a window's frames come at the
 # machine's pace, so this player fires at both: once the walker stands at the shelter's wall, half a
 # magazine down to the left, then the rest down to the right (7 hits kill it).
-wait_until 200 "the attack" game_ms_reached 92000
+wait_until 600 "the attack" game_ms_reached 92000  # a loaded machine runs the game slower than the clock
 hold 1300 a
 hold 5200 f  # fire as fast as the gun reloads
 hold 2600 d
