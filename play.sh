@@ -9,10 +9,6 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCV_BENCHMARKS=OFF -DCV_
 cmake --build build-release -j "$(nproc)" --target cindervault
 
 game=build-release/app/cindervault
-# A player starts at the main menu; `--scene Game` lands at once.
-if [[ " $* " != *" --scene "* ]]; then
-  set -- --scene Menu "$@"
-fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), running headless for 600 frames"
   exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --frames 600 --report "$@"

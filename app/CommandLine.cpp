@@ -24,7 +24,7 @@ std::string Usage() {
     return "Usage: cindervault [options]\n"
            "  --headless        run without a window, each frame 1/60 s of simulated time\n"
            "  --frames N        stop after N frames\n"
-           "  --scene NAME      start in the scene NAME (Menu or Game)\n"
+           "  --scene NAME      start in the scene NAME (Menu or Game; default Menu)\n"
            "  --seed N          seed the random source (same seed, same game)\n"
            "  --prefs DIR       keep the saved progress and settings in DIR\n"
            "  --data DIR        read the game's data files from DIR (it must hold Languages/en_US.json)\n"

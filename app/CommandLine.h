@@ -11,7 +11,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::optional<int64_t> frames;
-    std::string scene = "Game";
+    std::string scene = "Menu";  // as the game starts on a phone
     std::optional<uint32_t> seed;
     std::optional<std::filesystem::path> prefsDir;
     std::optional<std::filesystem::path> dataDir;

@@ -27,7 +27,7 @@ FRAMES_PER_SECOND = 60
 def play(game, seed, planet, upgrade, days):
     """One game; its report, and the log lines that were errors."""
     with tempfile.TemporaryDirectory() as prefs:
-        command = [game, "--headless", "--autoplay", "1", "--report", "--seed", str(seed), "--planet", str(planet),
+        command = [game, "--headless", "--scene", "Game", "--autoplay", "1", "--report", "--seed", str(seed), "--planet", str(planet),
                    "--upgrade", str(upgrade), "--prefs", prefs, "--frames", str(days * SECONDS_PER_DAY * FRAMES_PER_SECOND)]
         env = dict(os.environ, CINDERVAULT_AD_DELAY_MS="0", SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         run = subprocess.run(command, capture_output=True, text=True, env=env, check=True)

@@ -45,7 +45,7 @@ def main():
     frames = args.days * SECONDS_PER_DAY * FRAMES_PER_SECOND
     with tempfile.TemporaryDirectory() as folder:
         log_path = os.path.join(folder, "log.txt")
-        command = [args.game, "--headless", "--autoplay", "--report", "--seed", str(args.seed), "--planet",
+        command = [args.game, "--headless", "--scene", "Game", "--autoplay", "--report", "--seed", str(args.seed), "--planet",
                    str(args.planet), "--prefs", os.path.join(folder, "prefs"), "--frames", str(frames)]
         env = dict(os.environ, CINDERVAULT_AD_DELAY_MS="0", SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         samples = []  # (real seconds, rss KiB)

@@ -21,7 +21,7 @@ nlohmann::json Play(const std::string& arguments) {
 }
 
 // Day 1 on planet 0 lasts 75 s and its one walker is down a few seconds later.
-constexpr const char* FirstDay = "--autoplay --seed 1 --planet 0 --frames 6600";
+constexpr const char* FirstDay = "--scene Game --autoplay --seed 1 --planet 0 --frames 6600";
 
 TEST(AutoplayRunTest, DigsConvertsShopsAndSurvivesTheFirstAttackTheSameWayEachTime) {
     const nlohmann::json report = Play(FirstDay);
@@ -40,7 +40,7 @@ TEST(AutoplayRunTest, DigsConvertsShopsAndSurvivesTheFirstAttackTheSameWayEachTi
 // Four days of attacks from both sides, walkers and flyers: the player, who sees only the screen,
 // kills every one of them on screen.
 TEST(AutoplayRunTest, EveryKillOfFourAttacksIsOnScreen) {
-    const nlohmann::json report = Play("--autoplay --seed 2 --planet 1 --frames 22000");
+    const nlohmann::json report = Play("--scene Game --autoplay --seed 2 --planet 1 --frames 22000");
     EXPECT_GE(report["daysSurvived"].get<int>(), 4);
     EXPECT_GE(report["enemiesKilled"].get<int>(), 5);
     EXPECT_EQ(report["killsOffScreen"], 0);

@@ -18,7 +18,7 @@ TEST_P(CargoTowTest, ALongTowFollowsTheMinerUpTheShaftIntoTheShelter) {
     const std::filesystem::path script = folder.Path() / "tow.txt";
     std::ofstream(script) << "at 0.2 click QuickTipOKButton\nat 1.5 joystick 0 -1\nat 45 joystick 0 1\nat 120 quit\n";
 
-    const cv::test::RunResult r = cv::test::RunGame("--headless --seed " + std::to_string(GetParam()) +
+    const cv::test::RunResult r = cv::test::RunGame("--headless --scene Game --seed " + std::to_string(GetParam()) +
                                                     " --report --input " + script.string() + " --prefs " +
                                                     folder.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;

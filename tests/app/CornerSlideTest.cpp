@@ -29,7 +29,7 @@ TEST_P(CornerSlideTest, TheMinerTurningOutOfTheShaftGetsPastTheCorner) {
     std::ofstream(script) << "at 0.2 click QuickTipOKButton\nat 1.5 joystick 0 -1\nat " << t.seconds << " joystick "
                           << t.side << " 0\nat 20 quit\n";
 
-    const cv::test::RunResult r = cv::test::RunGame("--headless --seed " + std::to_string(t.seed) +
+    const cv::test::RunResult r = cv::test::RunGame("--headless --scene Game --seed " + std::to_string(t.seed) +
                                                     " --report --input " + script.string() + " --prefs " +
                                                     folder.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -20,7 +20,7 @@ protected:
     nlohmann::json Play(const std::string& script, const std::string& arguments) {
         const std::filesystem::path file = folder.Path() / "script.txt";
         std::ofstream(file) << script;
-        const cv::test::RunResult r = cv::test::RunGame("--headless --report --prefs " + Prefs() + " --input " +
+        const cv::test::RunResult r = cv::test::RunGame("--headless --scene Game --report --prefs " + Prefs() + " --input " +
                                                         file.string() + " --shots " + folder.Path().string() + " " +
                                                         arguments);
         EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -56,7 +56,7 @@ TEST_F(DefenceRunTest, TheFirstAttackSurvivedIsADayAndTheRecordOutlivesTheGame) 
     EXPECT_FALSE(report["shelter"]["fallen"].get<bool>());
     EXPECT_TRUE(report["player"]["battleMode"].get<bool>());
 
-    const cv::test::RunResult again = cv::test::RunGame("--headless --frames 2 --report --prefs " + Prefs());
+    const cv::test::RunResult again = cv::test::RunGame("--headless --scene Game --frames 2 --report --prefs " + Prefs());
     EXPECT_GE(cv::test::LastLineJson(again.output)["maxSurviveDays"].get<int>(), 1) << "read back at the next launch";
 }
 

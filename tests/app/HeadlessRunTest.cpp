@@ -27,13 +27,21 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(HeadlessRunTest, RunsTheFramesAskedForAndReports) {
     cv::test::TempFolder prefs;
-    const RunResult r = RunGame("--headless --frames 90 --seed 7 --report --prefs " + prefs.Path().string());
+    const RunResult r = RunGame("--headless --scene Game --frames 90 --seed 7 --report --prefs " + prefs.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json report = LastLineJson(r.output);
     EXPECT_EQ(report["scene"], "Game");
     EXPECT_EQ(report["frames"], 90);
     EXPECT_NEAR(report["seconds"].get<double>(), 1.5, 1e-3);
     EXPECT_EQ(report["seed"], 7);
+}
+
+// A player starts at the main menu, as the game does on a phone; only a test asks for the game itself.
+TEST(HeadlessRunTest, StartsInTheMenuWhenNoSceneIsAsked) {
+    cv::test::TempFolder prefs;
+    const RunResult r = RunGame("--headless --frames 3 --report --prefs " + prefs.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(LastLineJson(r.output)["scenes"], (nlohmann::json{"Menu"}));
 }
 
 TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndUsage) {
@@ -75,7 +83,7 @@ TEST(HeadlessRunTest, BadArgumentsExitWithTwoAndUsage) {
 
 TEST(HeadlessRunTest, DumpedMapHasTheGridShapeAndRepeatsWithTheSeed) {
     cv::test::TempFolder prefs;
-    const std::string args = "--headless --frames 2 --seed 11 --dump-map --prefs " + prefs.Path().string();
+    const std::string args = "--headless --scene Game --frames 2 --seed 11 --dump-map --prefs " + prefs.Path().string();
     const RunResult first = RunGame(args);
     ASSERT_EQ(first.exitCode, 0);
     const std::vector<std::string> rows = Lines(first.output);

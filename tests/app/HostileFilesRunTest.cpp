@@ -105,7 +105,7 @@ TEST(HostileFilesRunTest, EveryHostileThingInPlaceOfTheReminderRecordCostsOneLin
             GTEST_LOG_(INFO) << "cannot make a " << cv::test::HostileName(kind) << " here; case skipped";
             continue;
         }
-        const RunResult r = RunGame("--headless --frames 30 --prefs " + prefs.Path().string());
+        const RunResult r = RunGame("--headless --scene Game --frames 30 --prefs " + prefs.Path().string());
         EXPECT_EQ(r.exitCode, 0) << r.errors;
         const std::vector<std::string> errors = ErrorLines(r.errors);
         ASSERT_FALSE(errors.empty());
@@ -131,7 +131,7 @@ TEST(HostileFilesRunTest, AHostileReminderRecordIsCutDownToWhatIsExpected) {
         const cv::test::TempFolder prefs;
         const fs::path file = prefs.Path() / "notifications.json";
         cv::test::WriteBytes(file, c.text);
-        const RunResult r = RunGame("--headless --frames 30 --prefs " + prefs.Path().string());
+        const RunResult r = RunGame("--headless --scene Game --frames 30 --prefs " + prefs.Path().string());
         EXPECT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(ErrorLines(r.errors).size(), 1u) << r.errors;
         EXPECT_NE(r.errors.find("Notification channel registered"), std::string::npos) << "the component started";

@@ -28,7 +28,7 @@ TEST(MiningRunTest, DigsTowsAndConvertsIntoTheWallet) {
     text.replace(text.find("SHOT"), 4, shot.filename().string());
     std::ofstream(script) << text;
 
-    const cv::test::RunResult r = cv::test::RunGame("--headless --seed 3 --report --input " + script.string() +
+    const cv::test::RunResult r = cv::test::RunGame("--headless --scene Game --seed 3 --report --input " + script.string() +
                                                     " --prefs " + folder.Path().string() + " --shots " + folder.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json report = cv::test::LastLineJson(r.output);

@@ -63,7 +63,7 @@ at 11 quit
 // The built-in player acts through the same runner as a script: its commands are recorded where
 // they reach the game, so its run replays without it, past the mine into the shop and the defence.
 TEST_F(RecordReplayTest, AnAutoplayedRunReplaysToTheSameReport) {
-    const nlohmann::json played = Run("--seed 21 --autoplay --frames 7200 --record " + File("bot.rec"));
+    const nlohmann::json played = Run("--scene Game --seed 21 --autoplay --frames 7200 --record " + File("bot.rec"));
     ASSERT_GT(played["blocksDestroyed"].get<int>(), 0) << "the built-in player should have dug";
     const nlohmann::json replayed = Run("--input " + File("bot.rec"));
     EXPECT_EQ(replayed, played);

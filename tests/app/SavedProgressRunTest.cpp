@@ -61,7 +61,7 @@ TEST_P(SavedProgressRunTest, ALaunchKeepsEverySavedValueAndEveryDamagedFile) {
     if (!c.file.empty()) WriteBytes(file, c.file);
     if (!c.backup.empty()) WriteBytes(file.string() + ".bak", c.backup);
 
-    const auto run = RunGame("--headless --frames 3 --prefs " + prefs.Path().string());
+    const auto run = RunGame("--headless --scene Game --frames 3 --prefs " + prefs.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(ReadBytes(file.string() + c.keptAs), c.kept);
     cv::PreferenceStore next;
@@ -80,7 +80,7 @@ TEST(SavedSettingsRunTest, AStoredFrameRateOfTheLowestIntIsMendedToTheDefault) {
     const cv::test::TempFolder prefs;
     WriteBytes(prefs.Path() / cv::PreferenceStore::kFileName,
                PreferenceFormat::Serialize({{"FrameRate", INT_MIN}, {"ShakeStrength", INT_MAX}}));
-    const auto run = RunGame("--headless --frames 3 --prefs " + prefs.Path().string());
+    const auto run = RunGame("--headless --scene Game --frames 3 --prefs " + prefs.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("FrameRate -2147483648"), std::string::npos) << run.errors;
     cv::PreferenceStore next;

@@ -16,7 +16,7 @@ TEST(ShelterRunTest, FlyingIntoTheCornerTheMinerStaysInsideTheDrawnRoom) {
     const std::filesystem::path script = folder.Path() / "corner.txt";
     std::ofstream(script) << "at 0.2 click QuickTipOKButton\nat 0.5 joystick 1 1\nat 5 quit\n";
 
-    const cv::test::RunResult r = cv::test::RunGame("--headless --seed 1 --report --input " + script.string() +
+    const cv::test::RunResult r = cv::test::RunGame("--headless --scene Game --seed 1 --report --input " + script.string() +
                                                     " --prefs " + folder.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const nlohmann::json report = cv::test::LastLineJson(r.output);

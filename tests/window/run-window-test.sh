@@ -124,7 +124,7 @@ same_report() {
 }
 
 # ---- the game, as a player starts it: a first launch in a window ----
-start_in_window game --scene Menu --prefs "$work/prefs" --report --record "$recording"
+start_in_window game --prefs "$work/prefs" --report --record "$recording"
 eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
 timeout 20 xdotool windowfocus --sync "$win" || fail "the window takes no focus"
 env -u DISPLAY "$layout" "$WIDTH" "$HEIGHT" >"$work/layout" 2>"$work/layout.err" || fail "the window's layout could not be read"
