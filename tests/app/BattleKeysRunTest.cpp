@@ -116,8 +116,9 @@ protected:
         if (!cutAt.empty()) script = script.substr(0, script.find(cutAt)) + "at 113.4 quit\n";
         const std::filesystem::path file = folder.Path() / "script.txt";
         std::ofstream(file) << script;
-        const cv::test::RunResult r = cv::test::RunGame("--headless --report --seed 3 --planet 0 --prefs " +
-                                                        (folder.Path() / "prefs").string() + " --input " + file.string());
+        const cv::test::RunResult r =
+            cv::test::RunGame("--headless --report --scene Game --seed 3 --planet 0 --prefs " +
+                              (folder.Path() / "prefs").string() + " --input " + file.string());
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return cv::test::LastLineJson(r.output);
     }
