@@ -105,6 +105,8 @@ bool Application::Start() {
     else
         prefs_.Open(recordedPrefs_->Folder());
     cv::Prefs::Install(&prefs_);
+    // Startup writes (range checks, the language, the first scene's own values) go out as one.
+    prefs_.HoldWrites();
     seed_ = options_.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     cv::Random::Seed(seed_);
     if (options_.record && !StartRecording()) return false;
@@ -189,7 +191,11 @@ void Application::WriteScreenshot(const std::filesystem::path& file) {
 
 void Application::RunFrame(float seconds) {
     engine_.Frame(seconds);
-    NoteSceneLoads();
+    // A scene builds over its load and its first frame; what it writes meanwhile is saved once.
+    if (NoteSceneLoads())
+        prefs_.HoldWrites();
+    else
+        prefs_.WriteHeld();
     if (options_.dumpMap) DumpMapOnce();
     // Nobody watches a headless run: its frames are drawn when a screenshot is taken (and once at the
     // start, so cameras and canvases know the screen's size). A replay of a windowed run draws like
@@ -208,6 +214,7 @@ void Application::DumpMapOnce() {
 }
 
 void Application::Finish() {
+    prefs_.WriteHeld();
     engine_.SendApplicationQuit();
     if (options_.screenshot) {
         render_->DrawFrame();
@@ -217,10 +224,11 @@ void Application::Finish() {
     if (options_.report) PrintReport();
 }
 
-void Application::NoteSceneLoads() {
-    if (engine_.SceneLoadCount() == sceneLoadsNoted_) return;
+bool Application::NoteSceneLoads() {
+    if (engine_.SceneLoadCount() == sceneLoadsNoted_) return false;
     sceneLoadsNoted_ = engine_.SceneLoadCount();
     scenes_.push_back(engine_.ActiveSceneName());
+    return true;
 }
 
 void Application::PrintReport() const {

@@ -46,8 +46,8 @@ private:
     void RunFrame(float seconds);
     void Finish();
     void PrintReport() const;
-    /// Adds the scene to the run's sequence when one was loaded since the last call.
-    void NoteSceneLoads();
+    /// Adds the scene to the run's sequence when one was loaded since the last call; true when one was.
+    bool NoteSceneLoads();
     /// A script's screenshot, by bare name into the shots folder.
     void TakeScriptShot(const std::string& name);
     /// Writes the frame drawn last; a picture that could not be written makes the run's exit code 1.

@@ -16,6 +16,7 @@ NotificationStandIn::NotificationStandIn(std::filesystem::path folder) : file_(s
         Log::Error("Notifications: " + file_.string() + " " + read.problem + "; starting a new record");
         return;
     }
+    savedText_ = read.text;
     NotificationRecord::Findings findings;
     record_ = NotificationRecord::Parse(read.text, NotificationRecord::Clock::now(), findings);
     if (findings.damaged)
@@ -40,15 +41,19 @@ int NotificationStandIn::SendNotification(const LocalNotification& notification,
 }
 
 void NotificationStandIn::Save() {
+    // A launch registers the same channels each time: the file already says so.
+    std::string text = record_.ToText();
+    if (text == savedText_) return;
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
     const std::filesystem::path side = DurableFile::SideFile(file_);
-    if (!DurableFile::WriteSynced(side, record_.ToText(), error) || !DurableFile::Replace(side, file_, error)) {
+    if (!DurableFile::WriteSynced(side, text, error) || !DurableFile::Replace(side, file_, error)) {
         std::filesystem::remove(side, ec);
         Log::Error("Notifications: could not write " + file_.string() + ": " + error);
         return;
     }
+    savedText_ = std::move(text);
     if (!DurableFile::SyncFolder(file_.parent_path(), error)) Log::Error("Notifications: " + error);
 }
 

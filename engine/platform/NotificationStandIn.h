@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "NotificationRecord.h"
 #include "NotificationService.h"
@@ -32,6 +33,8 @@ private:
 
     std::filesystem::path file_;
     NotificationRecord record_;
+    /// The file's text as last read or written.
+    std::string savedText_;
     int scheduledCount_ = 0;
 };
 

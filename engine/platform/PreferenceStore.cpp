@@ -91,6 +91,9 @@ bool PreferenceStore::Open(const std::filesystem::path& folder) {
     writeCount_ = 0;
     readOnly_ = false;
     keepBackup_ = false;
+    holding_ = false;
+    heldSet_ = false;
+    cleanOnDisk_ = false;
 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -109,6 +112,7 @@ void PreferenceStore::Load() {
     const OnDisk state = Classify(current);
     if (state == OnDisk::Good) {
         values_ = current.parsed.values;
+        cleanOnDisk_ = true;
         return;
     }
     readOnly_ = state == OnDisk::Unreadable;
@@ -134,6 +138,7 @@ void PreferenceStore::Load() {
         line += " " + current.problem + "; using the backup " + backupFile.string();
         if (!backup.Clean()) line += " (" + SkippedNote(backup.parsed.skippedKeys.size()) + ")";
     } else if (state == OnDisk::Missing && backup.read == RegularFile::Status::Missing) {
+        cleanOnDisk_ = true;
         return;  // first launch: nothing saved yet
     } else {
         line += " " + current.problem + "; the backup " + backupFile.string() + " " + backup.problem +
@@ -183,8 +188,20 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
+    if (holding_) {
+        heldSet_ = true;
+        return;
+    }
     // An unreadable file may still hold the player's values; only a later launch that reads it may replace it.
     if (!file_.empty() && !readOnly_) Write();
+}
+
+void PreferenceStore::WriteHeld() {
+    if (!holding_) return;
+    holding_ = false;
+    const bool save = heldSet_ && (!cleanOnDisk_ || values_ != lastSeen_);
+    heldSet_ = false;
+    if (save && !file_.empty() && !readOnly_) Write();
 }
 
 void PreferenceStore::Write() {
@@ -227,8 +244,14 @@ void PreferenceStore::Write() {
         case OnDisk::Unreadable: break;
     }
     if (!DurableFile::Replace(temporary, file_, error)) return abandon();
+    // A damaged backup beside no file is set aside at once: the next write may be a launch away.
+    if (state == OnDisk::Missing && !keepBackup_) {
+        const LoadedFile backup = LoadFile(Sibling(".bak"));
+        if (backup.read != RegularFile::Status::Missing && !backup.Clean()) BackUp();
+    }
     if (!DurableFile::SyncFolder(folder_, error)) Log::Error("Preferences: " + error);
     lastSeen_ = values_;
+    cleanOnDisk_ = true;
     ++writeCount_;
 }
 

@@ -11,7 +11,7 @@
 namespace cv {
 
 /// The game's key-value preferences (ints and strings), kept in `prefs.json` inside one folder.
-/// Every Set writes the file at once, crash-safely; the previous good file is kept as `prefs.json.bak`.
+/// Every Set writes the file at once (unless writes are held, see HoldWrites), crash-safely; the previous good file is kept as `prefs.json.bak`.
 /// No saved value is lost to a damaged file, and each load says in one error log line what it found:
 /// - a damaged file (not JSON, the wrong shape, too large, values of the wrong type) keeps its good
 ///   values, and every key it lacks or holds wrongly comes from the backup when that is good. Before
@@ -49,6 +49,12 @@ public:
     /// another launch on the folder saved a larger value, that value is the least it writes. Its own
     /// smaller values still stand while no other launch saved one.
     void KeepLargest(std::string_view key);
+    /// From now until WriteHeld, a Set only changes the value in memory: a launch that sets many
+    /// values while its scene builds writes the file once, not once for each.
+    void HoldWrites() { holding_ = true; }
+    /// Ends the hold and writes what it held, when that differs from the file (or the file needs the
+    /// repair its load announced); with nothing to save, nothing is written.
+    void WriteHeld();
     /// Every value as the store holds it now, loaded or set (a recording carries them).
     const PreferenceMap& Values() const { return values_; }
 
@@ -82,6 +88,11 @@ private:
     bool readOnly_ = false;
     /// A newer build's file was found: the backup of this build's format stays for this launch.
     bool keepBackup_ = false;
+    /// Writes are held (HoldWrites), and whether a Set came meanwhile.
+    bool holding_ = false;
+    bool heldSet_ = false;
+    /// The file holds exactly lastSeen_: a good file, or none on a first launch.
+    bool cleanOnDisk_ = false;
 };
 
 }  // namespace cv

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -49,6 +50,23 @@ TEST_F(NotificationStandInTest, TheFileKeepsOneEntryPerChannelWithItsLatestValue
     EXPECT_EQ(channel["importance"], 4);
     EXPECT_EQ(channel["lockScreenVisibility"], 0);
     EXPECT_FALSE(channel["enableVibration"].get<bool>());
+}
+
+// Every launch registers its channels again; when the file already says so, nothing is written, so
+// the file keeps its inode (a write replaces it by renaming a side file over it).
+TEST_F(NotificationStandInTest, ALaunchThatRegistersTheSameChannelLeavesTheFileAlone) {
+    NotificationStandIn(folder.Path()).RegisterNotificationChannel(Channel("Generic notifications"));
+    const auto inodeOf = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat(File().c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const auto before = inodeOf();
+    NotificationStandIn(folder.Path()).RegisterNotificationChannel(Channel("Generic notifications"));
+    EXPECT_EQ(inodeOf(), before) << "the same channel was written again";
+    NotificationStandIn(folder.Path()).RegisterNotificationChannel(Channel("Allgemeine Benachrichtigungen"));
+    EXPECT_NE(inodeOf(), before) << "a changed channel must be written";
+    EXPECT_EQ(ReadRecord(File())["channels"][0]["description"], "Allgemeine Benachrichtigungen");
 }
 
 // What a phone shows later is written down at once, and a later launch keeps it: pending reminders

@@ -67,6 +67,34 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopenAndEverySetWrites) {
     EXPECT_TRUE(log_.Errors().empty());
 }
 
+// A launch sets many values while its scene builds; held, they reach the file in one write, and a
+// hold that only set the values the file has writes nothing.
+TEST_F(PreferenceStoreTest, HeldWritesGoOutAsOneAndOnlyWhenSomethingChanged) {
+    Reopen().SetInt("Days", 3);
+    struct Case {
+        const char* name;
+        int days;
+        const char* language;
+        std::size_t writes;
+    };
+    for (const Case& c : {Case{"the stored values again", 3, "", 0}, Case{"one changed value", 4, "", 1},
+                          Case{"two changed values", 5, "de_DE", 1}}) {
+        PreferenceStore& store = Reopen();
+        store.HoldWrites();
+        store.SetInt("Days", c.days);
+        if (*c.language) store.SetString("Language", c.language);
+        EXPECT_EQ(store.WriteCount(), 0u) << c.name << ": written while held";
+        store.WriteHeld();
+        EXPECT_EQ(store.WriteCount(), c.writes) << c.name;
+        store.SetInt("Days", c.days + 10);
+        EXPECT_EQ(store.WriteCount(), c.writes + 1) << c.name << ": the hold ended";
+        EXPECT_EQ(Reopen().GetInt("Days"), c.days + 10) << c.name;
+        if (*c.language) EXPECT_EQ(store_->GetString("Language"), c.language) << c.name;
+        Reopen().SetInt("Days", 3);
+    }
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
 TEST_F(PreferenceStoreTest, KeyHoldsOneKindAndTheLastSetDecidesIt) {
     PreferenceStore& store = Reopen();
     store.SetString("Key", "text");
