@@ -88,6 +88,8 @@ bool Application::Start() {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // A phone's back key reaches the game as a key (our Esc) instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         cv::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;

@@ -105,8 +105,10 @@ std::optional<InputCommand> Translate(const SDL_Event& e, float density, cv::Vec
         case SDL_FINGERUP: return finger(Kind::PointerUp);
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            // A held key's repeats change nothing; a key SDL cannot name is one no control reads.
-            const char* name = SDL_GetKeyName(e.key.keysym.sym);
+            // A held key's repeats change nothing; a key SDL cannot name is one no control reads. A
+            // phone's back key is the Esc of every screen.
+            const SDL_Keycode key = e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym;
+            const char* name = SDL_GetKeyName(key);
             if (e.key.repeat || !*name) return std::nullopt;
             return Key(name, e.type == SDL_KEYDOWN);
         }

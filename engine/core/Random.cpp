@@ -1,30 +1,33 @@
 #include "Random.h"
 
-#include <random>
+#include "RandomStream.h"
 
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
 namespace cv {
 namespace {
-std::mt19937& Engine() {
-    static std::mt19937 engine(12345u);
-    return engine;
+/// The shared stream and the seed it was last given.
+struct Source {
+    uint32_t seed = 12345u;
+    RandomStream stream{12345u};
+};
+Source& Shared() {
+    static Source source;
+    return source;
 }
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Engine().seed(seed); }
-
-int Random::Range(int min, int max) {
-    if (max <= min) return min;
-    std::uniform_int_distribution<int> d(min, max - 1);
-    return d(Engine());
+void Random::Seed(uint32_t seed) {
+    Shared().seed = seed;
+    Shared().stream.Seed(seed);
 }
 
-float Random::Value() {
-    // Dividing by the largest draw includes 1.0 itself.
-    return static_cast<float>(static_cast<double>(Engine()()) / static_cast<double>(std::mt19937::max()));
-}
+uint32_t Random::SeedInUse() { return Shared().seed; }
+
+int Random::Range(int min, int max) { return Shared().stream.Range(min, max); }
+
+float Random::Value() { return Shared().stream.Value(); }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 

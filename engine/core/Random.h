@@ -9,6 +9,8 @@ namespace cv {
 class Random {
 public:
     static void Seed(uint32_t seed);
+    /// The seed given last (a fixed one before any): what a part with its own stream starts from.
+    static uint32_t SeedInUse();
     /// Uniform in [min, max); min when the range is empty.
     static int Range(int min, int max);
     /// Uniform in [min, max], both ends included.

@@ -183,6 +183,13 @@ TEST_F(EventPumpInputTest, GamepadButtonsPressWhatTheirKeysPress) {
     }
 }
 
+// A phone's back key goes back wherever Esc does: it reaches the game, and a recording, as Esc.
+TEST_F(EventPumpInputTest, APhonesBackKeyIsEsc) {
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(Pump({Key(SDL_KEYDOWN, SDLK_AC_BACK), Key(SDL_KEYDOWN, SDLK_AC_BACK, 1), Key(SDL_KEYUP, SDLK_AC_BACK)}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"key Escape down", "key Escape up"}));
+}
+
 TEST_F(EventPumpInputTest, WithoutLiveInputOnlyQuittingIsHeard) {
     ASSERT_TRUE(window);
     pump.SetLiveInput(false);

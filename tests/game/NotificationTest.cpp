@@ -146,6 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"Resume", [](cv::Engine& e) { e.SendApplicationPause(false); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Going to the background and back draws the reminder's chance and delay from its own stream: the
+// game's next draws are the ones it would have made without leaving, so a recording replays the same.
+TEST_F(NotificationTest, LeavingAndComingBackLeavesTheGamesDrawsAsTheyWere) {
+    cv::Random::Seed(5);  // the reminder's stream starts from it: the same leaves schedule in any order
+    Launch();
+    Step();
+    const auto nextDraws = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(cv::Random::Range(0, 1 << 30));
+        return draws;
+    };
+    cv::Random::Seed(5);
+    const std::vector<int> stayed = nextDraws();
+    cv::Random::Seed(5);
+    for (int i = 0; i < 24; ++i) {  // enough leaves that some schedule a reminder
+        engine.SendApplicationPause(true);
+        engine.SendApplicationPause(false);
+    }
+    ASSERT_FALSE(service->sent.empty());
+    EXPECT_EQ(nextDraws(), stayed);
+}
+
 // The delay is drawn from 550 to 2599 minutes, both ends included: 30000 reminders draw each end
 // about 15 times, and never a minute beyond them.
 TEST_F(NotificationTest, TheDelayIsDrawnFrom550To2599MinutesBothIncluded) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Localization/LocalizationManager.h"
-#include "core/Random.h"
 #include "platform/NotificationService.h"
 
 namespace AndroidIntegrationTools {
@@ -39,11 +38,11 @@ void Notification::CreateNotificationChannel() {
 }
 
 void Notification::TrySendNotification() {
-    if (cv::Random::Range(1, Chance + 1) == 1) SendNotification();
+    if (_draws.Range(1, Chance + 1) == 1) SendNotification();
 }
 
 void Notification::SendNotification() {
-    _timeForNotification = cv::Random::Range(MinDelayMinutes, MaxDelayMinutes + 1);
+    _timeForNotification = _draws.Range(MinDelayMinutes, MaxDelayMinutes + 1);
     cv::LocalNotification reminder;
     reminder.title = Localized("NotificationTitle", Title);
     reminder.text = Localized("NotificationBody", Text);

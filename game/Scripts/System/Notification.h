@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "core/Behaviour.h"
+#include "core/Random.h"
+#include "core/RandomStream.h"
 #include "platform/NotificationChannel.h"
 
 namespace cv {
@@ -12,7 +14,8 @@ namespace AndroidIntegrationTools {
 
 /// Sometimes leaves a local reminder for a player who sends the game to the background or quits:
 /// each pause and each quit is an independent 1-in-6 draw, and a reminder fires 550 to 2599 minutes
-/// later. Reminders are never cancelled. Title, text and channel description are the fixed English
+/// later, drawn from the reminder's own stream (seeded once from the game's seed), so leaving the
+/// game never moves the game's own draws. Reminders are never cancelled. Title, text and channel description are the fixed English
 /// texts below unless the player's language has its own (a key of the language files); a language
 /// without them, or a scene without a language service, still gets the reminder, in English.
 class Notification final : public cv::Behaviour {
@@ -51,6 +54,7 @@ public:
 
 private:
     int _timeForNotification = 0;
+    cv::RandomStream _draws{cv::Random::SeedInUse()};
 };
 
 }  // namespace AndroidIntegrationTools
