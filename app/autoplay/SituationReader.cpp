@@ -1,6 +1,8 @@
 #include "SituationReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Boost.h"
 #include "EnemySystem/EnemyBase.h"
@@ -88,8 +90,17 @@ void SituationReader::ReadGrid(Situation& s) {
     // The cells the view touches, widened by half a cell.
     const cv::RectF view = camera->ViewRect();
     const cv::RectF near{view.x - 0.5f, view.y - 0.5f, view.w + 1.0f, view.h + 1.0f};
-    for (int x = 0; x < KnownGrid::Columns; ++x)
-        for (int y = 0; y < KnownGrid::Rows; ++y) {
+    // Only the columns and rows around the view are looked at (a cell's margin each side, so the
+    // test below decides as it would over the whole mine); the rest stays as last seen.
+    const auto clamped = [](float cell, int cells) { return std::clamp(static_cast<int>(cell), 0, cells - 1); };
+    const float startX = static_cast<float>(map.startX);
+    const float startY = static_cast<float>(map.startY);
+    const int firstX = clamped(std::floor(near.x - startX) - 1.0f, KnownGrid::Columns);
+    const int lastX = clamped(std::ceil(near.x + near.w - startX) + 1.0f, KnownGrid::Columns);
+    const int firstY = clamped(std::floor(startY - (near.y + near.h)) - 1.0f, KnownGrid::Rows);
+    const int lastY = clamped(std::ceil(startY - near.y) + 1.0f, KnownGrid::Rows);
+    for (int x = firstX; x <= lastX; ++x)
+        for (int y = firstY; y <= lastY; ++y) {
             if (!near.Contains(seen_->Centre({x, y}))) continue;
             KnownGrid::CellView view;
             if (map.IsBorderCoordinates(x, y)) {

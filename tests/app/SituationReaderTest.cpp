@@ -10,6 +10,10 @@
 #include "QuickTip.h"
 #include "autoplay/SituationReader.h"
 #include "autoplay/Skill.h"
+#include "Map/Block.h"
+#include "Map/MapGenerator.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
 #include "core/Random.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/Scenes.h"
@@ -75,6 +79,39 @@ TEST_F(SituationReaderTest, AnAttackerIsReadOnlyOnScreenAndAfterTheProfilesReact
         copy->SetActive(false);  // out of the way of the next profile's walker
         Step();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The mine is read only around the camera's view: each cell whose centre lies within the view
+// widened by half a cell shows as the game draws it, from the left column to the right one and the
+// top row to the bottom one the view reaches, and every cell beyond stays hidden.
+TEST_F(SituationReaderTest, TheMineIsReadOverTheWholeViewAndNowhereElse) {
+    using app::autoplay::KnownGrid;
+    SituationReader reader(engine, 0.0);
+    const std::optional<app::autoplay::Situation> s = reader.Read();
+    ASSERT_TRUE(s);
+    const Map::MapGenerator& map = *Map::MapGenerator::Instance;
+    const cv::RectF view = cv::Camera::Main()->ViewRect();
+    const cv::RectF near{view.x - 0.5f, view.y - 0.5f, view.w + 1.0f, view.h + 1.0f};
+    int inView = 0;
+    for (int x = 0; x < KnownGrid::Columns; ++x)
+        for (int y = 0; y < KnownGrid::Rows; ++y) {
+            const KnownGrid::Seen seen = s->grid.At({x, y}).seen;
+            if (!near.Contains(s->grid.Centre({x, y}))) {
+                EXPECT_EQ(seen, KnownGrid::Seen::Hidden) << x << "," << y << " is out of view";
+                continue;
+            }
+            ++inView;
+            const Map::Block* block = map.BlockAt(x, y).Get();
+            const bool drawn = map.IsBorderCoordinates(x, y) || (block && block->spriteRenderer &&
+                                                                  block->spriteRenderer->Enabled()) ||
+                               (!block && map.ObjectAt(x, y));
+            EXPECT_EQ(seen != KnownGrid::Seen::Hidden, drawn) << x << "," << y << " is in view";
+        }
+    EXPECT_GT(inView, 0) << "the view shows none of the mine";
 }
 
 }  // namespace
