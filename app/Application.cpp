@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "RunReport.h"
+#include "UiDump.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "core/Random.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "Localization/LocalizationManager.h"
 #include "Map/MapGenerator.h"
 #include "System/FPSController.h"
 #include "scenes/GameDataAsset.h"
@@ -217,6 +219,7 @@ void Application::DumpMapOnce() {
 
 void Application::Finish() {
     prefs_.WriteHeld();
+    if (options_.dumpUi) DumpUi();
     engine_.SendApplicationQuit();
     if (options_.screenshot) {
         render_->DrawFrame();
@@ -231,6 +234,15 @@ bool Application::NoteSceneLoads() {
     sceneLoadsNoted_ = engine_.SceneLoadCount();
     scenes_.push_back(engine_.ActiveSceneName());
     return true;
+}
+
+void Application::DumpUi() {
+    // A headless run draws only now and then; the dump is of the last frame as drawn.
+    render_->DrawFrame();
+    const auto* localization = Localization::LocalizationManager::Instance.Get();
+    for (const nlohmann::json& line : UiDump::Describe(localization ? localization->CurrentLanguage() : ""))
+        std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
 }
 
 void Application::PrintReport() const {

@@ -46,6 +46,7 @@ private:
     void RunFrame(float seconds);
     void Finish();
     void PrintReport() const;
+    void DumpUi();
     /// Adds the scene to the run's sequence when one was loaded since the last call; true when one was.
     bool NoteSceneLoads();
     /// A script's screenshot, by bare name into the shots folder.

@@ -49,6 +49,7 @@ std::string Usage() {
            "  --planet N        land on planet N (0..3; -1 at random) when starting in Game\n"
            "  --upgrade N       land with upgrade N (0..2; -1 none) when starting in Game\n"
            "  --dump-map        print the generated mine's block kinds, one row per line\n"
+           "  --dump-ui         after the last frame, print each visible text and control as a JSON line\n"
            "  --check-languages [DIR]  check every language file of DIR (default: the data folder's\n"
            "                    Languages) against en_US and exit: 0 when all is well, 1 otherwise\n"
            "  --help            show this text\n"
@@ -68,6 +69,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--report", [&] { o.report = true; }},
         {"--help", [&] { o.help = true; }},
         {"--dump-map", [&] { o.dumpMap = true; }},
+        {"--dump-ui", [&] { o.dumpUi = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber<int64_t>(v, n, 0) && (o.frames = n, true); }},

@@ -26,6 +26,8 @@ struct Options {
     std::string autoplaySkill = "regular";
     bool report = false;
     bool dumpMap = false;
+    /// After the last frame, print each visible text and control (see UiDump).
+    bool dumpUi = false;
     /// Check the language files of this folder (empty: the data folder's) and exit.
     std::optional<std::filesystem::path> checkLanguages;
     int planet = -1;   // -1 picks a planet at random
