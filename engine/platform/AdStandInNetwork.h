@@ -8,6 +8,7 @@
 
 #include "AdNetwork.h"
 #include "AdPresenter.h"
+#include "AdScreen.h"
 #include "AdWorkerThread.h"
 
 namespace cv {
@@ -16,7 +17,7 @@ namespace cv {
 /// load are answered after a delay from a thread of its own; a loaded ad opens on the presenter (our
 /// own house ad) and its closed and failed-to-open events come from that thread too. Settings can make
 /// every load fail or every ad fail to open. Held by a shared pointer: its ads keep a weak one.
-class AdStandInNetwork final : public AdNetwork, public std::enable_shared_from_this<AdStandInNetwork> {
+class AdStandInNetwork final : public AdNetwork, public AdScreen, public std::enable_shared_from_this<AdStandInNetwork> {
 public:
     struct Settings {
         /// Time from a request to its answer.
@@ -41,8 +42,8 @@ public:
     void LoadInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) override;
 
     /// Main thread. The screen that shows the ads; without one an ad fails to open.
-    void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
-    AdPresenter* Presenter() const { return presenter_; }
+    void SetPresenter(AdPresenter* presenter) override { presenter_ = presenter; }
+    AdPresenter* Presenter() const override { return presenter_; }
 
     /// Blocks until every answer asked for so far has been given (tests; never sleeps longer than the
     /// delays in the settings).

@@ -68,7 +68,7 @@ std::shared_ptr<cv::NotificationStandIn> Notifications() {
     return service;
 }
 
-void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::shared_ptr<cv::AdStandInNetwork>& network) {
+void BuildHouseAd(cv::Engine& engine, cv::SceneObject& service, const std::shared_ptr<cv::AdScreen>& network) {
     cv::SceneObject& canvas = engine.CreateObject("HouseAdCanvas", &service);
     canvas.AddComponent<cv::Canvas>().SetSortingOrder(look::CanvasOrder);
 
@@ -101,7 +101,7 @@ void BuildPlatformServices(cv::Engine& engine) { BuildPlatformServices(engine, {
 
 void BuildPlatformServices(cv::Engine& engine, const PlatformServiceSet& services) {
     cv::BuildScope scope(engine);
-    const std::shared_ptr<cv::AdStandInNetwork>& network = services.ads;
+    const std::shared_ptr<cv::AdNetwork>& network = services.ads;
 
     cv::SceneObject& service = engine.CreateObject("AdService");
     service.AddComponent<AdInitialize>().network = network;
@@ -111,7 +111,7 @@ void BuildPlatformServices(cv::Engine& engine, const PlatformServiceSet& service
     interAd.productionUnitId = ads::ProductionUnitId;
     interAd.requestKeyword = ads::RequestKeyword;
     interAd.network = network;
-    BuildHouseAd(engine, service, network);
+    if (auto screen = std::dynamic_pointer_cast<cv::AdScreen>(network)) BuildHouseAd(engine, service, screen);
 
     engine.CreateObject("Notification").AddComponent<AndroidIntegrationTools::Notification>().service =
         services.notifications;

@@ -2,9 +2,9 @@
 #include <memory>
 
 namespace cv {
-class AdStandInNetwork;
+class AdNetwork;
 class Engine;
-class NotificationStandIn;
+class NotificationService;
 }  // namespace cv
 
 namespace scenes {
@@ -15,10 +15,12 @@ namespace scenes {
 /// scene's builder.
 void BuildPlatformServices(cv::Engine& engine);
 
-/// The desktop's ad network and local notifications that the scenes' services talk to.
+/// The ad network and local notifications that the scenes' services talk to, held through their
+/// interfaces so that a phone's SDK plugs in here. A network that opens its ads on a screen of ours
+/// (cv::AdScreen, the desktop's) gets the house ad.
 struct PlatformServiceSet {
-    std::shared_ptr<cv::AdStandInNetwork> ads;
-    std::shared_ptr<cv::NotificationStandIn> notifications;
+    std::shared_ptr<cv::AdNetwork> ads;
+    std::shared_ptr<cv::NotificationService> notifications;
 };
 /// The same over the given services (tests bring their own).
 void BuildPlatformServices(cv::Engine& engine, const PlatformServiceSet& services);

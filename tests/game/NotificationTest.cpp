@@ -146,6 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"Resume", [](cv::Engine& e) { e.SendApplicationPause(false); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A phone's ad SDK: it draws its own ads, so it has no screen of ours.
+class SdkAds final : public cv::AdNetwork {
+public:
+    void Initialize(std::function<void()> onComplete) override { onComplete(); }
+    void LoadInterstitial(const std::string&, const cv::AdRequest&, LoadCallback) override {}
+};
+
+// The scene's services take any network and notification service through their interfaces: a phone's
+// SDK gets no house ad, and its reminders go to the service it brought.
+TEST_F(NotificationTest, AScenesServicesTakeAPhonesOwnNetworkAndNotifications) {
+    cv::Random::Seed(5);
+    {
+        cv::BuildScope scope(engine);
+        scenes::BuildPlatformServices(engine, {std::make_shared<SdkAds>(), service});
+    }
+    Step();
+    for (const auto& o : engine.Objects()) EXPECT_NE(o->Name(), "HouseAdScreen");
+    for (int i = 0; i < 24; ++i) engine.SendApplicationPause(true), engine.SendApplicationPause(false);
+    EXPECT_EQ(service->channels.size(), 1u);
+    EXPECT_FALSE(service->sent.empty());
+}
+
 // Going to the background and back draws the reminder's chance and delay from its own stream: the
 // game's next draws are the ones it would have made without leaving, so a recording replays the same.
 TEST_F(NotificationTest, LeavingAndComingBackLeavesTheGamesDrawsAsTheyWere) {

@@ -4,7 +4,7 @@
 
 #include "core/SceneObject.h"
 #include "core/Time.h"
-#include "platform/AdStandInNetwork.h"
+#include "platform/AdScreen.h"
 #include "ui/Button.h"
 
 void HouseAd::Awake() {

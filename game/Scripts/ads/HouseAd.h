@@ -8,7 +8,7 @@
 #include "platform/AdPresenter.h"
 
 namespace cv {
-class AdStandInNetwork;
+class AdScreen;
 class Button;
 }  // namespace cv
 
@@ -18,7 +18,7 @@ class Button;
 class HouseAd final : public cv::Behaviour, public cv::AdPresenter {
 public:
     /// The network whose ads this shows (set in the scene).
-    std::shared_ptr<cv::AdStandInNetwork> network;
+    std::shared_ptr<cv::AdScreen> network;
     /// The full-screen panel, hidden while no ad is up, and its close control (designer).
     cv::Ref<cv::SceneObject> screen;
     cv::Ref<cv::Button> closeButton;
