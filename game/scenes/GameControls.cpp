@@ -265,14 +265,6 @@ cv::Button& FurnishGameOver(cv::Engine& engine, SceneObject& panel, PauseMenu& p
     return menu;
 }
 
-System::KeyShortcut& BindKey(cv::Engine& engine, const char* name, const char* key,
-                             std::vector<cv::Ref<cv::Button>> buttons) {
-    auto& shortcut = engine.CreateObject(name).AddComponent<System::KeyShortcut>();
-    shortcut.key = key;
-    shortcut.buttons = std::move(buttons);
-    return shortcut;
-}
-
 }  // namespace
 
 GameControls BuildGameControls(cv::Engine& engine, SceneObject& canvas, SceneObject& gameOverPanel) {

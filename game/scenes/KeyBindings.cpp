@@ -59,14 +59,6 @@ void Hint(cv::Engine& engine, cv::Button& control, HintText text) {
     shown.padCap = &Cap(engine, "PadCap", hint, text.pad, true);
 }
 
-System::KeyShortcut& Shortcut(cv::Engine& engine, const char* name, const char* key,
-                              std::vector<cv::Ref<cv::Button>> buttons) {
-    auto& shortcut = engine.CreateObject(name).AddComponent<System::KeyShortcut>();
-    shortcut.key = key;
-    shortcut.buttons = std::move(buttons);
-    return shortcut;
-}
-
 /// The keys hold the control as a finger would; the control's repeat does the rest.
 void Hold(cv::Button& control, std::vector<std::string> keys, float stickSide) {
     auto& hold = control.Owner().AddComponent<System::KeyHold>();
@@ -93,13 +85,13 @@ void BuildKeyBindings(cv::Engine& engine, const KeyTargets& targets) {
 
     // Made before the refill's key: the pad's X stands for both, and at the console the shop it
     // opens covers the refills before that key looks.
-    Shortcut(engine, "ShopKey", "E", {shop});
+    BindKey(engine, "ShopKey", "E", {shop});
     // One key in and out of battle mode: only one of the two buttons shows at a time.
-    Shortcut(engine, "BattleKey", "B", {leave, battle});
-    Shortcut(engine, "LeaveBattleKey", "Q", {leave});
-    Shortcut(engine, "RepairKey", "H", {repair});
+    BindKey(engine, "BattleKey", "B", {leave, battle});
+    BindKey(engine, "LeaveBattleKey", "Q", {leave});
+    BindKey(engine, "RepairKey", "H", {repair});
     // Gold first; without gold the raspberyl refill takes the key.
-    Shortcut(engine, "RefillKey", "R", {gold, raspberyl}).passOver = [gold](const cv::Button& b) {
+    BindKey(engine, "RefillKey", "R", {gold, raspberyl}).passOver = [gold](const cv::Button& b) {
         return &b == gold && ResourcesManager::Instance && ResourcesManager::Instance->GoldCount() < 1;
     };
     Hold(*left, {"Left", "A"}, -1.0f);

@@ -1,9 +1,11 @@
 #include "UiBuilders.h"
 
 #include <string>
+#include <utility>
 
 #include "FadeAnimation.h"
 #include "Localization/LocalizedText.h"
+#include "System/KeyShortcut.h"
 #include "core/Engine.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
@@ -63,6 +65,14 @@ void Navigable(cv::SceneObject& panel) {
     navigator.framePicture = "sprites/ui/selection_frame.svg";
     navigator.frameBorder = FocusFrameBorder;
     navigator.frameMargin = FocusFrameMargin;
+}
+
+System::KeyShortcut& BindKey(cv::Engine& engine, const char* name, const char* key,
+                             std::vector<cv::Ref<cv::Button>> buttons) {
+    auto& shortcut = engine.CreateObject(name).AddComponent<System::KeyShortcut>();
+    shortcut.key = key;
+    shortcut.buttons = std::move(buttons);
+    return shortcut;
 }
 
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/Math.h"
+#include "core/Ref.h"
 #include "ui/TextAlign.h"
 
 namespace cv {
@@ -10,6 +13,9 @@ class SceneObject;
 class Text;
 }  // namespace cv
 class FadeAnimation;
+namespace System {
+class KeyShortcut;
+}
 
 namespace scenes {
 
@@ -39,6 +45,10 @@ void Decoration(cv::Engine& engine, const char* name, cv::SceneObject& parent, c
 /// Lets the arrow keys and the gamepad's pad walk the controls of a panel shown over the others, with
 /// Return (the gamepad's A) pressing the one in the frame.
 void Navigable(cv::SceneObject& panel);
+
+/// An object of its own whose key presses the first shown, pressable button of `buttons`.
+System::KeyShortcut& BindKey(cv::Engine& engine, const char* name, const char* key,
+                             std::vector<cv::Ref<cv::Button>> buttons);
 
 /// A nine-sliced picture whose corners keep `border` reference pixels.
 cv::Image& Sliced(cv::SceneObject& o, const char* picture, float border);

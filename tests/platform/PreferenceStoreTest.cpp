@@ -89,7 +89,9 @@ TEST_F(PreferenceStoreTest, HeldWritesGoOutAsOneAndOnlyWhenSomethingChanged) {
         store.SetInt("Days", c.days + 10);
         EXPECT_EQ(store.WriteCount(), c.writes + 1) << c.name << ": the hold ended";
         EXPECT_EQ(Reopen().GetInt("Days"), c.days + 10) << c.name;
-        if (*c.language) EXPECT_EQ(store_->GetString("Language"), c.language) << c.name;
+        if (*c.language) {
+            EXPECT_EQ(store_->GetString("Language"), c.language) << c.name;
+        }
         Reopen().SetInt("Days", 3);
     }
     EXPECT_TRUE(log_.Errors().empty());
