@@ -222,9 +222,9 @@ public:
     int count = 0;
 };
 
-// The house ad covers the game: a tap on a game's button under it reaches nothing until it is closed.
-TEST_F(InterAdTest, TheHouseAdTakesEveryPointerUntilItIsClosed) {
-    LaunchWithAnAd();
+/// A game's button over the whole screen, on a canvas of its own, which the house ad covers while it
+/// shows.
+PressCounter& GameButtonUnderTheAd(cv::Engine& engine) {
     cv::SceneObject& game = engine.CreateObject("GameCanvas");
     game.AddComponent<cv::Canvas>().SetScreenSize(Screen);
     cv::SceneObject& under = engine.CreateObject("GameButton", &game);
@@ -232,6 +232,13 @@ TEST_F(InterAdTest, TheHouseAdTakesEveryPointerUntilItIsClosed) {
     under.AddComponent<cv::Image>();
     auto& presses = under.AddComponent<PressCounter>();
     under.AddComponent<cv::Button>().OnClick().Add(&presses, &PressCounter::Count);
+    return presses;
+}
+
+// The house ad covers the game: a tap on a game's button under it reaches nothing until it is closed.
+TEST_F(InterAdTest, TheHouseAdTakesEveryPointerUntilItIsClosed) {
+    LaunchWithAnAd();
+    PressCounter& presses = GameButtonUnderTheAd(engine);
     auto tap = [&](Vec2 at) {
         router.PointerDown(Finger, at);
         router.PointerUp(Finger, at);
@@ -271,14 +278,9 @@ TEST_P(InterAdKeyTest, BackOrAcceptClosesTheHouseAd) {
 // covers, is not pressed by it, not even once the ad has gone in the same frame; the next press is its.
 TEST_P(InterAdKeyTest, TheKeyThatClosesTheAdPressesNothingUnderIt) {
     LaunchWithAnAd();
-    cv::SceneObject& game = engine.CreateObject("GameCanvas");
-    game.AddComponent<cv::Canvas>().SetScreenSize(Screen);
-    cv::SceneObject& under = engine.CreateObject("GameButton", &game);
-    under.AddComponent<cv::RectLayout>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    under.AddComponent<cv::Image>();
-    auto& presses = under.AddComponent<PressCounter>();
-    cv::Button& button = under.AddComponent<cv::Button>();
-    button.OnClick().Add(&presses, &PressCounter::Count);
+    PressCounter& presses = GameButtonUnderTheAd(engine);
+    cv::SceneObject& under = presses.Owner();
+    cv::Button& button = *under.GetComponent<cv::Button>();
     auto& shortcut = under.AddComponent<System::KeyShortcut>();
     shortcut.key = GetParam();
     shortcut.buttons = {&button};
